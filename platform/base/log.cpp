@@ -1,0 +1,79 @@
+#include "platform/base/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace eng {
+namespace {
+
+// The capture is bounded so that a long desktop session cannot grow it for ever.
+constexpr size_t kMaxCapturedLines = 100000;
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<LogLine> lines;
+    LogEcho echo = LogEcho::ToStderr;
+    LogPriority threshold = LogPriority::Verbose;
+    LogObserver observer;
+};
+
+LogState& state() {
+    static LogState* s = new LogState();  // never destroyed: threads may log during exit
+    return *s;
+}
+
+}  // namespace
+
+const char* logPriorityName(LogPriority priority) {
+    switch (priority) {
+        case LogPriority::Verbose: return "V";
+        case LogPriority::Debug: return "D";
+        case LogPriority::Info: return "I";
+        case LogPriority::Warning: return "W";
+        case LogPriority::Error: return "E";
+    }
+    return "?";
+}
+
+void log(LogPriority priority, std::string_view tag, std::string_view text) {
+    LogLine line{priority, std::string(tag), std::string(text)};
+    LogObserver observer;
+    {
+        LogState& s = state();
+        std::lock_guard lock(s.mutex);
+        if (s.echo == LogEcho::ToStderr && priority >= s.threshold) {
+            std::fprintf(stderr, "%s/%s: %s\n", logPriorityName(priority), line.tag.c_str(), line.text.c_str());
+        }
+        if (s.lines.size() >= kMaxCapturedLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 2);
+        s.lines.push_back(line);
+        observer = s.observer;
+    }
+    if (observer) observer(line);
+}
+
+void setLogEcho(LogEcho echo) {
+    std::lock_guard lock(state().mutex);
+    state().echo = echo;
+}
+
+void setLogEchoThreshold(LogPriority minimum) {
+    std::lock_guard lock(state().mutex);
+    state().threshold = minimum;
+}
+
+std::vector<LogLine> capturedLog() {
+    std::lock_guard lock(state().mutex);
+    return state().lines;
+}
+
+void clearCapturedLog() {
+    std::lock_guard lock(state().mutex);
+    state().lines.clear();
+}
+
+void setLogObserver(LogObserver observer) {
+    std::lock_guard lock(state().mutex);
+    state().observer = std::move(observer);
+}
+
+}  // namespace eng

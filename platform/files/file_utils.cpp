@@ -1,0 +1,124 @@
+#include "platform/files/file_utils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "platform/base/log.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+
+std::mutex g_mutex;
+std::string g_assetRoot = "assets";
+std::string g_writable = "/tmp/tovika/";
+
+std::string withSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder.push_back('/');
+    return folder;
+}
+
+}  // namespace
+
+void FileUtils::setAssetRoot(const std::string& folder) {
+    std::lock_guard lock(g_mutex);
+    g_assetRoot = folder;
+}
+
+std::string FileUtils::assetRoot() {
+    std::lock_guard lock(g_mutex);
+    return g_assetRoot;
+}
+
+void FileUtils::setWritablePath(const std::string& folder) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(folder, ec);
+    fs::create_directories(absolute, ec);
+    std::lock_guard lock(g_mutex);
+    g_writable = withSlash(absolute.lexically_normal().string());
+}
+
+std::string FileUtils::writablePath() {
+    std::lock_guard lock(g_mutex);
+    return g_writable;
+}
+
+std::string FileUtils::fullPath(const std::string& path) {
+    if (isAbsolute(path)) return path;
+    return withSlash(assetRoot()) + path;
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& path) {
+    std::ifstream in(fullPath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& path) {
+    std::ifstream in(fullPath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool FileUtils::fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fullPath(path), ec);
+}
+
+bool FileUtils::folderExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fullPath(path), ec);
+}
+
+int64_t FileUtils::fileSize(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(fullPath(path), ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+int64_t FileUtils::modificationTime(const std::string& path) {
+    std::error_code ec;
+    const auto time = fs::last_write_time(fullPath(path), ec);
+    if (ec) return 0;
+    return static_cast<int64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count());
+}
+
+bool FileUtils::createFolders(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(fullPath(path), ec);
+    return !ec && folderExists(path);
+}
+
+bool FileUtils::removeFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(fullPath(path), ec) && !ec;
+}
+
+bool FileUtils::removeFolder(const std::string& path) {
+    if (path.empty() || !isAbsolute(path)) {
+        logWarning("files", "refusing to remove folder '" + path + "': not an absolute path");
+        return false;
+    }
+    const fs::path target = fs::path(path).lexically_normal();
+    const fs::path root = fs::path(writablePath()).lexically_normal();
+    const std::string t = withSlash(target.string());
+    const std::string r = withSlash(root.string());
+    if (t.size() <= r.size() || t.compare(0, r.size(), r) != 0) {
+        logWarning("files", "refusing to remove folder '" + path + "': not inside the writable directory");
+        return false;
+    }
+    std::error_code ec;
+    // A link in the path's place is removed itself; remove_all never follows links.
+    if (fs::is_symlink(target, ec)) return fs::remove(target, ec);
+    if (!fs::exists(target, ec)) return false;
+    fs::remove_all(target, ec);
+    return !ec;
+}
+
+}  // namespace eng
