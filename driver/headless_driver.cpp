@@ -1,0 +1,135 @@
+#include "driver/headless_driver.h"
+
+#include "platform/app/application.h"
+#include "platform/app/load_hook.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/base/random.h"
+#include "platform/files/file_utils.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/scene/director.h"
+
+namespace driver {
+namespace {
+constexpr float kMaxFramePixels = 16384.0f;
+constexpr int kPointer = 0;
+}  // namespace
+
+std::optional<std::string> checkFrameSize(eng::Size frame) {
+    if (!(frame.width >= 1.0f && frame.height >= 1.0f)) {
+        return "frame size " + std::to_string(static_cast<long long>(frame.width)) + "x" +
+               std::to_string(static_cast<long long>(frame.height)) + " refused: both sides must be at least 1 pixel";
+    }
+    if (frame.width > kMaxFramePixels || frame.height > kMaxFramePixels) {
+        return "frame size " + std::to_string(static_cast<long long>(frame.width)) + "x" +
+               std::to_string(static_cast<long long>(frame.height)) + " refused: at most 16384 pixels a side";
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    if (started_) shutdown();
+}
+
+bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
+    if (auto refusal = checkFrameSize(options.framePixels)) {
+        if (error) *error = *refusal;
+        return false;
+    }
+    if (!options.assetRoot.empty()) eng::FileUtils::setAssetRoot(options.assetRoot);
+    if (!options.writablePath.empty()) eng::FileUtils::setWritablePath(options.writablePath);
+    if (options.seed) eng::Random::seed(*options.seed);
+
+    onLibraryLoaded(nullptr);
+    eng::Application* app = eng::Application::current();
+    if (!app) {
+        if (error) *error = "the library made no application object";
+        return false;
+    }
+    app->initContextAttributes();
+    eng::GLView::setDefaultFrameSize(options.framePixels);
+    if (options.view == LaunchOptions::View::MadeByRunner) {
+        eng::Director::instance().setOpenGLView(eng::GLView::create("runner", options.framePixels));
+    }
+    if (!app->applicationDidLaunch()) {
+        if (error) *error = "the application's launch failed";
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void HeadlessDriver::reload() { onLibraryLoaded(nullptr); }
+
+bool HeadlessDriver::step() { return eng::Director::instance().mainLoop(); }
+
+int HeadlessDriver::stepFrames(int frames) {
+    int ran = 0;
+    for (int i = 0; i < frames; ++i) ran += step() ? 1 : 0;
+    return ran;
+}
+
+void HeadlessDriver::runSeconds(double seconds) {
+    const double interval = eng::Director::instance().getAnimationInterval();
+    stepFrames(static_cast<int>(seconds / interval + 0.5));
+}
+
+bool HeadlessDriver::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
+void HeadlessDriver::press(eng::Vec2 p) {
+    eng::EventDispatcher::instance().queueTouch(eng::EventDispatcher::TouchPhase::Began, kPointer, p);
+}
+void HeadlessDriver::move(eng::Vec2 p) {
+    eng::EventDispatcher::instance().queueTouch(eng::EventDispatcher::TouchPhase::Moved, kPointer, p);
+}
+void HeadlessDriver::release(eng::Vec2 p) {
+    eng::EventDispatcher::instance().queueTouch(eng::EventDispatcher::TouchPhase::Ended, kPointer, p);
+}
+void HeadlessDriver::cancel(eng::Vec2 p) {
+    eng::EventDispatcher::instance().queueTouch(eng::EventDispatcher::TouchPhase::Cancelled, kPointer, p);
+}
+
+void HeadlessDriver::tap(eng::Vec2 p) {
+    press(p);
+    step();
+    release(p);
+    step();
+}
+
+void HeadlessDriver::key(int keyCode) {
+    auto& d = eng::EventDispatcher::instance();
+    d.queueKey(eng::EventDispatcher::KeyPhase::Pressed, keyCode);
+    d.queueKey(eng::EventDispatcher::KeyPhase::Released, keyCode);
+}
+
+void HeadlessDriver::background() {
+    if (auto* app = eng::Application::current()) app->applicationDidEnterBackground();
+}
+
+void HeadlessDriver::foreground() {
+    if (auto* app = eng::Application::current()) app->applicationWillEnterForeground();
+}
+
+eng::Scene* HeadlessDriver::runningScene() const { return eng::Director::instance().getRunningScene(); }
+
+eng::Node* HeadlessDriver::screenLayer() const {
+    eng::Scene* scene = runningScene();
+    return scene ? scene->getChildByTag(1) : nullptr;
+}
+
+std::string HeadlessDriver::screenClassName() const { return eng::Director::screenClassName(runningScene()); }
+
+bool HeadlessDriver::hasEnded() const { return eng::Director::instance().hasEnded(); }
+
+void HeadlessDriver::shutdown() {
+    eng::Director::instance().reset();
+    eng::AudioEngine::resetForTests();
+    started_ = false;
+}
+
+}  // namespace driver

@@ -1,0 +1,74 @@
+#pragma once
+// Starts the library as the host would and drives it on simulated time:
+// load hook, context attributes, launch with a frame size, then frames,
+// touches, keys and application events. Shared by the run command and tests.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/base/geometry.h"
+
+namespace eng {
+class Scene;
+class Node;
+}  // namespace eng
+
+namespace driver {
+
+struct LaunchOptions {
+    eng::Size framePixels{1366, 768};
+    std::string assetRoot;      // empty: keep the current one
+    std::string writablePath;   // empty: keep the current one
+    std::optional<uint32_t> seed;
+    // Whether the runner made the OpenGL view before launch, as some hosts do.
+    enum class View { MadeByGame, MadeByRunner } view = View::MadeByGame;
+};
+
+// Frame sizes from 1 to 16384 pixels a side; anything else is refused with a message.
+std::optional<std::string> checkFrameSize(eng::Size framePixels);
+
+class HeadlessDriver {
+public:
+    HeadlessDriver() = default;
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+    ~HeadlessDriver();
+
+    // Loads the library and launches it. False with a message on refusal.
+    bool start(const LaunchOptions& options, std::string* error = nullptr);
+    // The library's load hook again, as a second load in one process would.
+    void reload();
+
+    // Frames: false when the loop is stopped or the engine has ended.
+    bool step();
+    int stepFrames(int frames);
+    void runSeconds(double seconds);
+    // Steps until the predicate holds; false if it never did within the cap.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 60);
+
+    // Input in window points (origin bottom left), delivered at the next frame.
+    void press(eng::Vec2 point);
+    void move(eng::Vec2 point);
+    void release(eng::Vec2 point);
+    void cancel(eng::Vec2 point);
+    // Press and release in consecutive frames.
+    void tap(eng::Vec2 point);
+    void key(int keyCode);
+
+    void background();
+    void foreground();
+
+    eng::Scene* runningScene() const;
+    eng::Node* screenLayer() const;
+    std::string screenClassName() const;
+    bool hasEnded() const;
+
+    // Back to a fresh engine: scenes, scheduler, input, audio, clocks.
+    void shutdown();
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace driver

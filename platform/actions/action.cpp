@@ -1,0 +1,31 @@
+#include "platform/actions/action.h"
+
+#include "platform/actions/timing.h"
+
+namespace eng {
+
+void Action::start(Node* target) { target_ = target; }
+
+void IntervalAction::start(Node* target) {
+    Action::start(target);
+    elapsed_ = 0.0;
+}
+
+double IntervalAction::advance(double dt) {
+    elapsed_ += dt;
+    if (timing::reached(elapsed_, duration_)) {
+        const double leftover = elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
+        elapsed_ = duration_;
+        update(1.0f);
+        return leftover;
+    }
+    update(static_cast<float>(elapsed_ / duration_));
+    return kRunning;
+}
+
+double InstantAction::advance(double dt) {
+    fire();
+    return dt;
+}
+
+}  // namespace eng

@@ -1,0 +1,3 @@
+#include "screens/scene_splash.h"
+
+bool SceneSplash::init() { return ScreenFrame::init(); }
