@@ -25,6 +25,9 @@ struct LaunchOptions {
     enum class View { MadeByGame, MadeByRunner } view = View::MadeByGame;
 };
 
+// The placeholder asset tree the build writes.
+inline const char* builtAssetRoot() { return TOVIKA_BUILT_ASSETS; }
+
 // Frame sizes from 1 to 16384 pixels a side; anything else is refused with a message.
 std::optional<std::string> checkFrameSize(eng::Size framePixels);
 

@@ -30,6 +30,7 @@ bool parseFrame(const std::string& text, eng::Size& out) {
 int main(int argc, char** argv) {
     driver::LaunchOptions options;
     options.writablePath = "/tmp/tovika-headless/";
+    options.assetRoot = driver::builtAssetRoot();
     double seconds = 3.0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
