@@ -114,6 +114,15 @@ bool FileUtils::removeFolder(const std::string& path) {
         return false;
     }
     std::error_code ec;
+    // A link among the folders above would lead outside: resolve them and check again.
+    const fs::path realParent = fs::weakly_canonical(target.parent_path(), ec);
+    const fs::path realRoot = fs::weakly_canonical(root, ec);
+    const std::string rp = withSlash(realParent.string());
+    const std::string rr = withSlash(realRoot.string());
+    if (ec || rp.compare(0, rr.size(), rr) != 0) {
+        logWarning("files", "refusing to remove folder '" + path + "': it leads outside the writable directory");
+        return false;
+    }
     // A link in the path's place is removed itself; remove_all never follows links.
     if (fs::is_symlink(target, ec)) return fs::remove(target, ec);
     if (!fs::exists(target, ec)) return false;

@@ -6,6 +6,10 @@
 #include "platform/scene/node.h"
 
 namespace eng {
+namespace {
+// The touch record is for tests and dumps; a long session keeps only the newest.
+constexpr size_t kMaxTouchLog = 10000;
+}  // namespace
 
 EventDispatcher& EventDispatcher::instance() {
     static EventDispatcher* d = new EventDispatcher();
@@ -80,6 +84,7 @@ std::vector<Ptr<T>> EventDispatcher::listenersInPriorityOrder(Node* root) const 
 }
 
 void EventDispatcher::deliverQueued(Node* root, Delivery delivery) {
+    if (log_.size() > kMaxTouchLog) log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kMaxTouchLog / 2));
     std::vector<QueuedInput> inputs;
     {
         std::lock_guard lock(queueMutex_);
