@@ -38,14 +38,14 @@ bool Node::isEffectivelyVisible() const {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (parent_ && parent_->cascadeOpacity_) {
+    if (parent_ && parent_->passesOpacityTo(*this)) {
         return static_cast<uint8_t>(static_cast<unsigned>(opacity_) * parent_->getDisplayedOpacity() / 255u);
     }
     return opacity_;
 }
 
 Color3B Node::getDisplayedColor() const {
-    if (parent_ && parent_->cascadeColor_) {
+    if (parent_ && parent_->passesColorTo(*this)) {
         const Color3B p = parent_->getDisplayedColor();
         return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
                 static_cast<uint8_t>(color_.b * p.b / 255)};

@@ -167,6 +167,10 @@ public:
 
 protected:
     virtual void transformChanged() {}
+    // Whether this node's displayed opacity and colour reach a child: the
+    // cascade flags, unless a node passes them to some children of its own.
+    virtual bool passesOpacityTo(const Node& /*child*/) const { return cascadeOpacity_; }
+    virtual bool passesColorTo(const Node& /*child*/) const { return cascadeColor_; }
 
 private:
     void insertChild(Node* child, int z);
