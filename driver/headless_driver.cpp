@@ -39,7 +39,7 @@ bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
     if (!options.writablePath.empty()) eng::FileUtils::setWritablePath(options.writablePath);
     if (options.seed) eng::Random::seed(*options.seed);
 
-    onLibraryLoaded(nullptr);
+    if (options.libraryLoad == LaunchOptions::LibraryLoad::ByDriver) onLibraryLoaded(nullptr);
     eng::Application* app = eng::Application::current();
     if (!app) {
         if (error) *error = "the library made no application object";
@@ -47,6 +47,7 @@ bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
     }
     app->initContextAttributes();
     eng::GLView::setDefaultFrameSize(options.framePixels);
+    if (options.beforeLaunch && !options.beforeLaunch(error)) return false;
     if (options.view == LaunchOptions::View::MadeByRunner) {
         eng::Director::instance().setOpenGLView(eng::GLView::create("runner", options.framePixels));
     }

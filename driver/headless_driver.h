@@ -23,6 +23,12 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     // Whether the runner made the OpenGL view before launch, as some hosts do.
     enum class View { MadeByGame, MadeByRunner } view = View::MadeByGame;
+    // Whether start runs the library's load hook itself, or the host (the
+    // Java VM loading the library) already has.
+    enum class LibraryLoad { ByDriver, AlreadyLoaded } libraryLoad = LibraryLoad::ByDriver;
+    // Called once the context attributes have been asked, before the launch:
+    // a runner makes its GL surface here. False (with a message) stops the start.
+    std::function<bool(std::string* error)> beforeLaunch;
 };
 
 // The placeholder asset tree the build writes.

@@ -1,0 +1,75 @@
+#include "platform/render/draw_context.h"
+
+#include <GLES2/gl2.h>
+
+namespace eng {
+
+Color4B tinted(Color4B c, Color3B tint, uint8_t opacity) {
+    auto mul = [](unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, opacity)};
+}
+
+void DrawContext::addRect(Rect local, const Color4B (&colors)[4], GLuint texture, const Vec2 (*uv)[4], BlendMode blend) {
+    Vec2 corners[4];
+    transformedCorners(world_, local, corners);
+    static constexpr Vec2 kWholeTexture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vec2(&coords)[4] = uv ? *uv : kWholeTexture;
+    QuadVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = {corners[i].x, corners[i].y, coords[i].x, coords[i].y, colors[i].r, colors[i].g, colors[i].b, colors[i].a};
+    }
+    batch_.add(texture, blend, quad);
+}
+
+void DrawContext::addWindowQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B c, GLuint texture,
+                                BlendMode blend) {
+    QuadVertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a};
+    batch_.add(texture, blend, quad);
+}
+
+void DrawContext::clip(const std::function<void()>& drawStencil, ClipSense sense, float alphaThreshold,
+                       const std::function<void()>& drawContent) {
+    // One stencil bit per nesting level; content passes where every level agrees.
+    if (clipDepth_ >= 8) {
+        drawContent();
+        return;
+    }
+    batch_.flush();
+    const auto bit = static_cast<GLuint>(1u << clipDepth_);
+    const GLuint outer = bit - 1;
+    ++clipDepth_;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    batch_.setAlphaThreshold(alphaThreshold >= 1.0f ? -1.0f : alphaThreshold);
+    drawStencil();
+    batch_.flush();
+    batch_.setAlphaThreshold(-1.0f);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    const GLuint ref = outer | (sense == ClipSense::Inside ? bit : 0u);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(ref), outer | bit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    drawContent();
+    batch_.flush();
+
+    --clipDepth_;
+    glStencilMask(bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilMask(0);
+    if (clipDepth_ == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        const GLuint restored = (1u << clipDepth_) - 1;
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(restored), restored);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#include "platform/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/draw_context.h"
+#include "platform/render/node_drawers.h"
+#include "platform/render/png_writer.h"
+#include "platform/scene/director.h"
+
+namespace eng {
+
+Renderer::~Renderer() {
+    if (ready_) {
+        textures_.clear();
+        batch_.release();
+    }
+}
+
+bool Renderer::init(std::string* error) {
+    if (!batch_.init(error)) return false;
+    ready_ = true;
+    return true;
+}
+
+void Renderer::attach(Director& director) {
+    director.setFrameDrawer([this, &director] { drawFrame(director); });
+}
+
+void Renderer::detach(Director& director) { director.setFrameDrawer(nullptr); }
+
+void Renderer::drawFrame(const Director& director) {
+    if (!ready_) return;
+    GLView* view = director.getOpenGLView();
+    const float k = outputScale_;
+    const Size frame = view ? view->getFrameSize() * k : Size{};
+    lastFrame_ = frame;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!view) return;
+
+    const Rect viewport = view->getViewport();
+    glViewport(static_cast<GLint>(std::lround(viewport.minX() * k)), static_cast<GLint>(std::lround(viewport.minY() * k)),
+               static_cast<GLsizei>(std::lround(viewport.size.width * k)),
+               static_cast<GLsizei>(std::lround(viewport.size.height * k)));
+    const Size window = view->getWinSize();
+    batch_.resetCounters();
+    batch_.begin(window);
+    DrawContext ctx(batch_, textures_,
+                    [this, &ctx](const Node& node, const AffineTransform& parent) { visit(node, parent, ctx); });
+
+    // A fade darkens the outgoing scene to black over its first half and
+    // brings up the incoming one over the second.
+    const Scene* running = director.getRunningScene();
+    const Scene* incoming = director.getIncomingScene();
+    const std::optional<float> progress = director.fadeProgress();
+    if (incoming && progress && director.fadeDuration() > 0.0f) {
+        const float p = std::clamp(*progress, 0.0f, 1.0f);
+        if (p < 0.5f) {
+            if (running) drawScene(*running, ctx);
+            drawFade(p * 2.0f, window, ctx);
+        } else {
+            drawScene(*incoming, ctx);
+            drawFade((1.0f - p) * 2.0f, window, ctx);
+        }
+    } else if (running) {
+        drawScene(*running, ctx);
+    }
+    batch_.flush();
+    glFlush();
+    ++stats_.frames;
+    stats_.drawCalls = batch_.drawCalls();
+    stats_.quads = batch_.quads();
+    if (afterFrame_) afterFrame_();
+}
+
+void Renderer::drawScene(const Scene& scene, DrawContext& ctx) { visit(scene, AffineTransform::identity(), ctx); }
+
+void Renderer::visit(const Node& node, const AffineTransform& parentToWindow, DrawContext& ctx) {
+    if (!node.isVisible()) return;
+    const AffineTransform world = parentToWindow.concat(node.nodeToParentTransform());
+    const NodeDrawer* drawer = NodeDrawers::find(node.kind());
+
+    auto drawNodeAndChildren = [&] {
+        const std::vector<Node*> children = node.childrenInDrawOrder();
+        size_t i = 0;
+        // Children below zero go under the node's own look.
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, ctx);
+        if (drawer && drawer->drawSelf) {
+            ctx.setCurrent(world, node.getDisplayedColor(), node.getDisplayedOpacity());
+            drawer->drawSelf(node, ctx);
+        }
+        for (; i < children.size(); ++i) visit(*children[i], world, ctx);
+    };
+    if (drawer && drawer->around) {
+        ctx.setCurrent(world, node.getDisplayedColor(), node.getDisplayedOpacity());
+        drawer->around(node, ctx, drawNodeAndChildren);
+    } else {
+        drawNodeAndChildren();
+    }
+}
+
+void Renderer::drawFade(float blackness, Size window, DrawContext& ctx) {
+    const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(blackness, 0.0f, 1.0f) * 255.0f));
+    if (alpha == 0) return;
+    ctx.setCurrent(AffineTransform::identity(), Color3B::white(), 255);
+    ctx.addRect({0, 0, window.width, window.height}, Color4B{0, 0, 0, alpha});
+}
+
+std::vector<uint8_t> Renderer::readPixels(int* width, int* height) const {
+    const int w = static_cast<int>(lastFrame_.width);
+    const int h = static_cast<int>(lastFrame_.height);
+    if (width) *width = w;
+    if (height) *height = h;
+    if (!ready_ || w <= 0 || h <= 0) return {};
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(bottomUp.data() + static_cast<size_t>(h - 1 - y) * rowBytes, rowBytes,
+                    topDown.data() + static_cast<size_t>(y) * rowBytes);
+    }
+    return topDown;
+}
+
+bool Renderer::screenshot(const std::string& path, std::string* error) const {
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels = readPixels(&w, &h);
+    if (pixels.empty()) {
+        if (error) *error = "screenshot " + path + ": no frame has been drawn yet";
+        return false;
+    }
+    // The frame's alpha is a by-product of blending; a screenshot is opaque like the screen.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return writePngRgba(path, w, h, pixels, error);
+}
+
+}  // namespace eng

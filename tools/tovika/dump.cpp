@@ -1,0 +1,178 @@
+#include "dump.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "node_details.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/base/engine_time.h"
+#include "platform/base/log.h"
+#include "platform/jni/host_call_log.h"
+#include "platform/net/net_log.h"
+#include "platform/scene/director.h"
+#include "platform/store/key_value_store.h"
+
+namespace tovika {
+namespace {
+
+using rapidjson::Document;
+using rapidjson::Value;
+using Allocator = Document::AllocatorType;
+
+Value text(const std::string& s, Allocator& a) { return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a); }
+
+Value box(const eng::Rect& r, Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    out.PushBack(r.minX(), a).PushBack(r.minY(), a).PushBack(r.size.width, a).PushBack(r.size.height, a);
+    return out;
+}
+
+Value nodeTree(const eng::Node& node, Allocator& a) {
+    Value out(rapidjson::kObjectType);
+    out.AddMember("type", text(node.kind(), a), a);
+    addNodeDetails(node, out, a);
+    out.AddMember("tag", node.getTag(), a);
+    out.AddMember("z", node.getLocalZOrder(), a);
+    out.AddMember("visible", node.isVisible(), a);
+    out.AddMember("opacity", node.getOpacity(), a);
+    // The own content rectangle in window points: through the parent's world transform.
+    const eng::Node* parent = node.getParent();
+    const eng::Rect own = node.getBoundingBox();
+    out.AddMember("box", box(parent ? parent->nodeToWorldTransform().applyToRect(own) : own, a), a);
+    Value children(rapidjson::kArrayType);
+    for (const eng::Node* child : node.childrenInDrawOrder()) children.PushBack(nodeTree(*child, a), a);
+    out.AddMember("children", children, a);
+    return out;
+}
+
+Value transition(Allocator& a) {
+    const eng::Director& director = eng::Director::instance();
+    if (!director.isChangingScene()) return Value(rapidjson::kNullType);
+    Value out(rapidjson::kObjectType);
+    const float duration = director.fadeDuration();
+    out.AddMember("kind", text(duration > 0 ? "fade" : "cut", a), a);
+    out.AddMember("duration", duration, a);
+    out.AddMember("to", text(eng::Director::screenClassName(director.getIncomingScene()), a), a);
+    return out;
+}
+
+Value storeValue(const eng::StoreValue& v, Allocator& a) {
+    switch (v.type()) {
+        case eng::StoreType::Flag: return Value(v.asFlag());
+        case eng::StoreType::Integer: return Value(v.asInteger());
+        case eng::StoreType::Float: return Value(static_cast<double>(v.asFloat()));
+        case eng::StoreType::Text: return text(v.asText(), a);
+    }
+    return Value(rapidjson::kNullType);
+}
+
+Value store(Allocator& a) {
+    Value out(rapidjson::kObjectType);
+    for (const auto& [key, value] : eng::KeyValueStore::shared().dump()) out.AddMember(text(key, a), storeValue(value, a), a);
+    return out;
+}
+
+Value audio(Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    for (const eng::AudioCall& call : eng::AudioEngine::callLog()) {
+        Value entry(rapidjson::kObjectType);
+        entry.AddMember("t", call.time, a);
+        entry.AddMember("op", text(eng::audioOpName(call.op), a), a);
+        entry.AddMember("name", text(call.path, a), a);
+        entry.AddMember("loop", call.loop, a);
+        if (call.id == eng::kInvalidAudioId) {
+            entry.AddMember("id", Value(rapidjson::kNullType), a);
+        } else {
+            entry.AddMember("id", call.id, a);
+        }
+        out.PushBack(entry, a);
+    }
+    return out;
+}
+
+Value music(Allocator& a) {
+    Value out(rapidjson::kObjectType);
+    out.AddMember("name", text(eng::AudioEngine::musicPath(), a), a);
+    out.AddMember("state", text(eng::musicStateName(eng::AudioEngine::musicState()), a), a);
+    return out;
+}
+
+Value hostValue(const eng::HostValue& v, Allocator& a) {
+    if (const auto* b = std::get_if<bool>(&v)) return Value(*b);
+    if (const auto* i = std::get_if<int32_t>(&v)) return Value(*i);
+    if (const auto* f = std::get_if<float>(&v)) return Value(static_cast<double>(*f));
+    if (const auto* s = std::get_if<std::string>(&v)) return text(*s, a);
+    return Value(rapidjson::kNullType);
+}
+
+Value host(Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    for (const eng::HostCallRecord& call : eng::hostCallLog()) {
+        Value entry(rapidjson::kObjectType);
+        // The host record keeps no simulated time of its own.
+        entry.AddMember("t", Value(rapidjson::kNullType), a);
+        entry.AddMember("class", text(call.classPath, a), a);
+        entry.AddMember("method", text(call.method, a), a);
+        entry.AddMember("sig", text(call.signature, a), a);
+        Value args(rapidjson::kArrayType);
+        for (const eng::HostValue& arg : call.arguments) args.PushBack(hostValue(arg, a), a);
+        entry.AddMember("args", args, a);
+        out.PushBack(entry, a);
+    }
+    return out;
+}
+
+Value requests(Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    for (const eng::NetLogEntry& entry : eng::NetLog::requests()) {
+        Value item(rapidjson::kObjectType);
+        item.AddMember("t", entry.engineTime, a);
+        item.AddMember("method", text(entry.method, a), a);
+        item.AddMember("url", text(entry.maskedUrl, a), a);
+        item.AddMember("status", static_cast<int64_t>(entry.status), a);
+        out.PushBack(item, a);
+    }
+    return out;
+}
+
+Value logLines(Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    for (const eng::LogLine& line : eng::capturedLog()) {
+        Value item(rapidjson::kObjectType);
+        item.AddMember("priority", text(eng::logPriorityName(line.priority), a), a);
+        item.AddMember("tag", text(line.tag, a), a);
+        item.AddMember("text", text(line.text, a), a);
+        out.PushBack(item, a);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string buildDump() {
+    Document doc(rapidjson::kObjectType);
+    Allocator& a = doc.GetAllocator();
+    const eng::Director& director = eng::Director::instance();
+    doc.AddMember("time", eng::EngineTime::now(), a);
+    doc.AddMember("frame", eng::EngineTime::frame(), a);
+    doc.AddMember("screen", text(eng::Director::screenClassName(director.getRunningScene()), a), a);
+    doc.AddMember("transition", transition(a), a);
+    const eng::Scene* running = director.getRunningScene();
+    doc.AddMember("nodes", running ? nodeTree(*running, a) : Value(rapidjson::kNullType), a);
+    doc.AddMember("store", store(a), a);
+    doc.AddMember("audio", audio(a), a);
+    doc.AddMember("music", music(a), a);
+    doc.AddMember("host", host(a), a);
+    // Opening a URL is a host call; the runner has no other record of it.
+    doc.AddMember("urls", Value(rapidjson::kArrayType), a);
+    doc.AddMember("requests", requests(a), a);
+    doc.AddMember("log", logLines(a), a);
+
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 1);
+    doc.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+}  // namespace tovika

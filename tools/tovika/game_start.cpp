@@ -1,0 +1,58 @@
+#include "game_start.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tovika {
+namespace fs = std::filesystem;
+
+std::optional<std::string> checkAssetFolder(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return "assets folder '" + folder + "' does not exist or is not a folder";
+    const fs::path packs = fs::path(folder) / "tpack";
+    bool anyPack = false;
+    if (fs::is_directory(packs, ec)) {
+        for (fs::directory_iterator it(packs, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() == ".plist") {
+                anyPack = true;
+                break;
+            }
+        }
+    }
+    if (!anyPack) {
+        return "assets folder '" + folder +
+               "' has no texture packs (tpack/*.plist); point --assets at a built asset tree";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> prepareDataFolder(const RunnerOptions& options, std::string& folder) {
+    std::error_code ec;
+    if (!options.dataDir.empty()) {
+        folder = options.dataDir;
+    } else if (options.mode == Mode::Play) {
+        const char* home = std::getenv("HOME");
+        folder = std::string(home && *home ? home : "/tmp") + "/.local/share/tovika";
+    } else {
+        // Every run without --data starts as a fresh install.
+        std::string pattern = (fs::temp_directory_path(ec) / "tovika-run-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return "cannot make a temporary data folder under " + pattern;
+        folder = pattern;
+    }
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return "data folder '" + folder + "' cannot be made";
+    if (folder.back() != '/') folder += '/';
+    return std::nullopt;
+}
+
+driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder) {
+    driver::LaunchOptions launch;
+    launch.framePixels = options.frame;
+    launch.assetRoot = options.assetDir;
+    launch.writablePath = dataFolder;
+    launch.seed = options.seed;
+    return launch;
+}
+
+}  // namespace tovika

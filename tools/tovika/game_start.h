@@ -1,0 +1,22 @@
+#pragma once
+// What both modes share before the game starts: the asset and data folders
+// checked, the launch options made from the command line.
+
+#include <optional>
+#include <string>
+
+#include "driver/headless_driver.h"
+#include "options.h"
+
+namespace tovika {
+
+// A message when the folder is missing or holds no texture packs.
+std::optional<std::string> checkAssetFolder(const std::string& folder);
+
+// The writable directory: --data, else a fresh one (run) or the user's own (play).
+// Made when missing; a message when it cannot be.
+std::optional<std::string> prepareDataFolder(const RunnerOptions& options, std::string& folder);
+
+driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder);
+
+}  // namespace tovika

@@ -1,0 +1,11 @@
+#pragma once
+// `tovika run`: the game headless on simulated time, driven by a script.
+
+#include "options.h"
+
+namespace tovika {
+
+// The process exit status: 0 done, 2 bad input or a failed command, 1 the game failed to start.
+int runHeadless(const RunnerOptions& options);
+
+}  // namespace tovika

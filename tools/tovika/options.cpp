@@ -1,0 +1,105 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "driver/headless_driver.h"
+
+namespace tovika {
+namespace {
+
+std::optional<long> wholeNumber(const std::string& text, long low, long high) {
+    if (text.empty() || text[0] == '+' || text[0] == '-' || text[0] == ' ') return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: tovika play [options]           play in a window (mouse = touch, Escape/Backspace = back)\n"
+           "       tovika run --script FILE|- [options]   run a script headless on simulated time\n"
+           "options:\n"
+           "  --frame WxH         frame size in pixels (default 1366x768)\n"
+           "  --data DIR          writable directory with the store (same DIR again = a restart)\n"
+           "  --assets DIR        asset folder (default: the built placeholder tree)\n"
+           "  --host NAME=VALUE   an answer of the host stand-in (repeatable)\n"
+           "  --seed N            seed of the shared random generator\n"
+           "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
+           "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
+           "  shot FILE.png | dump FILE.json   ('#' starts a comment; points: origin lower left)\n";
+}
+
+std::optional<eng::Size> parseFrameSize(const std::string& text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    auto w = wholeNumber(text.substr(0, x), 1, 16384);
+    auto h = wholeNumber(text.substr(x + 1), 1, 16384);
+    if (!w || !h) return std::nullopt;
+    return eng::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    auto fail = [&](const std::string& message) {
+        result.options.reset();
+        result.error = message;
+        return result;
+    };
+    if (args.empty()) return fail("missing command: play or run");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        result.helpAsked = true;
+        return result;
+    }
+    RunnerOptions options;
+    options.assetDir = driver::builtAssetRoot();
+    if (args[0] == "play") {
+        options.mode = Mode::Play;
+    } else if (args[0] == "run") {
+        options.mode = Mode::Run;
+    } else {
+        return fail("unknown command '" + args[0] + "' (want play or run)");
+    }
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help" || name == "-h") {
+            result.helpAsked = true;
+            return result;
+        }
+        if (name.rfind("--", 0) != 0) return fail("unexpected argument '" + name + "'");
+        if (i + 1 >= args.size()) return fail("missing value after " + name);
+        const std::string& value = args[++i];
+        if (name == "--script") {
+            if (options.mode != Mode::Run) return fail("--script belongs to 'tovika run'");
+            options.script = value;
+        } else if (name == "--frame") {
+            auto frame = parseFrameSize(value);
+            if (!frame) return fail("bad frame size '" + value + "' (want WxH in pixels, 1 to 16384 a side, e.g. 1366x768)");
+            options.frame = *frame;
+        } else if (name == "--data") {
+            if (value.empty()) return fail("--data wants a directory");
+            options.dataDir = value;
+        } else if (name == "--assets") {
+            if (value.empty()) return fail("--assets wants a directory");
+            options.assetDir = value;
+        } else if (name == "--host") {
+            const size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) return fail("bad host answer '" + value + "' (want NAME=VALUE)");
+            options.hostAnswers.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        } else if (name == "--seed") {
+            auto seed = wholeNumber(value, 0, 4294967295L);
+            if (!seed) return fail("bad seed '" + value + "' (want a whole number from 0 to 4294967295)");
+            options.seed = static_cast<uint32_t>(*seed);
+        } else {
+            return fail("unknown option " + name);
+        }
+    }
+    if (options.mode == Mode::Run && options.script.empty()) return fail("'tovika run' wants --script FILE (or - for standard input)");
+    result.options = options;
+    return result;
+}
+
+}  // namespace tovika

@@ -1,0 +1,90 @@
+#include "script_runner.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "dump.h"
+#include "host_events.h"
+#include "platform/base/log.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/director.h"
+
+namespace tovika {
+namespace {
+
+int framesFor(double seconds) {
+    const double interval = eng::Director::instance().getAnimationInterval();
+    return interval > 0 ? static_cast<int>(std::lround(seconds / interval)) : 0;
+}
+
+bool writeFile(const std::string& path, const std::string& contents, std::string* error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    if (!out) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string* error) {
+    for (const ScriptCommand& command : commands) {
+        std::string why;
+        if (!execute(command, &why)) {
+            if (error) *error = "line " + std::to_string(command.line) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+void ScriptRunner::waitSeconds(double seconds) { game_.stepFrames(framesFor(seconds)); }
+
+void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
+    game_.press(from);
+    game_.step();
+    const int frames = std::max(1, framesFor(seconds));
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        game_.move(from + (to - from) * t);
+        game_.step();
+    }
+    game_.release(to);
+    game_.step();
+}
+
+bool ScriptRunner::execute(const ScriptCommand& c, std::string* error) {
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+        case K::Wait: waitSeconds(c.seconds); return true;
+        case K::Tap: game_.tap(c.from); return true;
+        // Each touch goes in by itself: it is delivered in a frame of its own.
+        case K::Press: game_.press(c.from); game_.step(); return true;
+        case K::Move: game_.move(c.from); game_.step(); return true;
+        case K::Release: game_.release(c.from); game_.step(); return true;
+        case K::Drag: drag(c.from, c.to, c.seconds); return true;
+        case K::KeyBack: game_.key(eng::kKeyBack); game_.step(); return true;
+        case K::Pause:
+        case K::Resume: {
+            std::string why;
+            if (!sendHostEvent(c.kind == K::Pause ? HostEvent::Paused : HostEvent::Resumed, &why)) {
+                eng::logWarning("tovika", why);
+            }
+            return true;
+        }
+        case K::Background: game_.background(); return true;
+        case K::Foreground: game_.foreground(); return true;
+        case K::Shot:
+            // The current state, drawn afresh, so a shot after pause or at the start still shows it.
+            renderer_.drawFrame(eng::Director::instance());
+            return renderer_.screenshot(c.path, error);
+        case K::Dump: return writeFile(c.path, buildDump(), error);
+    }
+    return true;
+}
+
+}  // namespace tovika

@@ -1,0 +1,210 @@
+#include "window_play.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game_start.h"
+#include "platform/app/application.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/base/log.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/director.h"
+
+namespace tovika {
+namespace {
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "tovika play: %s\n", message.c_str());
+    return 2;
+}
+
+void mixAudio(void* /*user*/, Uint8* stream, int bytes) {
+    eng::AudioEngine::mixInto(reinterpret_cast<int16_t*>(stream), bytes / 4, 44100);
+}
+
+// The SDL window, its GL context and audio device, closed in reverse order.
+class Window {
+public:
+    ~Window() {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool open(eng::Size frame, const eng::ContextAttributes& attributes, std::string* error) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ = SDL_CreateWindow("TovikaSayur", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window_) return fail(error, "cannot open a window");
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) return fail(error, "cannot make an OpenGL ES 2 context");
+        SDL_GL_SetSwapInterval(1);
+        return true;
+    }
+
+    void openAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            eng::logWarning("tovika", std::string("no audio output: ") + SDL_GetError());
+            return;
+        }
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = mixAudio;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!audio_) {
+            eng::logWarning("tovika", std::string("no audio output: ") + SDL_GetError());
+            return;
+        }
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    SDL_Window* handle() const { return window_; }
+
+private:
+    static bool fail(std::string* error, const char* what) {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return false;
+    }
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+};
+
+// Window pixels (top left origin) to the engine's window points.
+eng::Vec2 toPoint(int x, int y, float zoom) {
+    const eng::GLView* view = eng::Director::instance().getOpenGLView();
+    const eng::Vec2 framePixel{static_cast<float>(x) / zoom, static_cast<float>(y) / zoom};
+    return view ? view->convertPixelToPoint(framePixel) : framePixel;
+}
+
+class PlayLoop {
+public:
+    PlayLoop(driver::HeadlessDriver& game, SDL_Window* window, float zoom) : game_(game), window_(window), zoom_(zoom) {}
+
+    void run() {
+        using Clock = std::chrono::steady_clock;
+        const double interval = eng::Director::instance().getAnimationInterval();
+        auto next = Clock::now();
+        while (!quit_ && !game_.hasEnded()) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+            const auto now = Clock::now();
+            if (now < next) {
+                SDL_Delay(1);
+                continue;
+            }
+            game_.step();
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+            // After a stall (a dragged window, a slow frame) do not race to catch up.
+            if (Clock::now() - next > std::chrono::milliseconds(250)) next = Clock::now();
+        }
+    }
+
+private:
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    pressed_ = true;
+                    game_.press(toPoint(e.button.x, e.button.y, zoom_));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (pressed_) game_.move(toPoint(e.motion.x, e.motion.y, zoom_));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
+                    pressed_ = false;
+                    game_.release(toPoint(e.button.x, e.button.y, zoom_));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+                    game_.key(eng::kKeyBack);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                    background_ = true;
+                    game_.background();
+                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                           background_) {
+                    background_ = false;
+                    game_.foreground();
+                }
+                break;
+            default: break;
+        }
+    }
+
+    driver::HeadlessDriver& game_;
+    SDL_Window* window_;
+    float zoom_;
+    bool quit_ = false;
+    bool pressed_ = false;
+    bool background_ = false;
+};
+
+}  // namespace
+
+int playInWindow(const RunnerOptions& options) {
+    if (auto bad = checkAssetFolder(options.assetDir)) return refuse(*bad);
+    std::string dataFolder;
+    if (auto bad = prepareDataFolder(options, dataFolder)) return refuse(*bad);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return refuse(std::string("no display to open a window on (") + SDL_GetError() +
+                      "); to run without one, use 'tovika run --script FILE'");
+    }
+    Window window;
+    eng::Renderer renderer;
+    driver::HeadlessDriver game;
+    driver::LaunchOptions launch = launchOptionsFor(options, dataFolder);
+    launch.beforeLaunch = [&](std::string* why) {
+        if (!window.open(options.frame, eng::Application::contextAttributes(), why) || !renderer.init(why)) return false;
+        renderer.attach(eng::Director::instance());
+        renderer.setAfterFrame([&window] { SDL_GL_SwapWindow(window.handle()); });
+        return true;
+    };
+    std::string error;
+    if (!game.start(launch, &error)) {
+        std::fprintf(stderr, "tovika play: the game did not start: %s\n", error.c_str());
+        renderer.detach(eng::Director::instance());
+        return 1;
+    }
+    // The launch sets the frame zoom; the window shows the frame at that zoom.
+    const eng::GLView* view = eng::Director::instance().getOpenGLView();
+    float zoom = view ? view->getFrameZoomFactor() : 1.0f;
+    if (!(zoom > 0.05f && zoom <= 4.0f)) zoom = 1.0f;
+    SDL_SetWindowSize(window.handle(), static_cast<int>(std::lround(options.frame.width * zoom)),
+                      static_cast<int>(std::lround(options.frame.height * zoom)));
+    renderer.setOutputScale(zoom);
+    SDL_ShowWindow(window.handle());
+    window.openAudio();
+
+    PlayLoop(game, window.handle(), zoom).run();
+    renderer.detach(eng::Director::instance());
+    game.shutdown();
+    return 0;
+}
+
+}  // namespace tovika
