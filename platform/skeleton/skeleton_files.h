@@ -1,0 +1,23 @@
+#pragma once
+// Reads a skeleton's JSON export and its atlas from the package, checks that
+// every atlas page is there, and keeps the result for later nodes of the
+// same files (a changed file is read again).
+
+#include <string>
+
+#include "platform/base/ref.h"
+#include "platform/skeleton/atlas.h"
+#include "platform/skeleton/skeleton_data.h"
+
+namespace eng {
+
+struct SkeletonFiles : Ref {
+    SkeletonData data;
+    Atlas atlas;
+};
+
+// Null with *error when a file is missing or unreadable, or a page is missing.
+Ptr<SkeletonFiles> loadSkeletonFiles(const std::string& jsonFile, const std::string& atlasFile, std::string* error);
+void clearSkeletonFileCache();
+
+}  // namespace eng
