@@ -1,0 +1,27 @@
+#include "platform/menu/menu_item.h"
+
+#include "platform/menu/menu_test_hooks.h"
+
+namespace eng {
+
+Ptr<MenuItem> MenuItem::create(Handler handler) {
+    Ptr<MenuItem> item(new MenuItem());
+    item->setCallback(std::move(handler));
+    return item;
+}
+
+MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+
+void MenuItem::activate() {
+    if (enabled_) callHandler();
+}
+
+void MenuItem::callHandler() {
+    Ptr<MenuItem> keep(this);  // the handler may remove the item
+    recordMenuActivation(*this);
+    if (!handler_) return;
+    const Handler handler = handler_;  // and may replace its own handler
+    handler(this);
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#include "platform/menu/menu_test_hooks.h"
+
+#include "platform/base/engine_time.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/menu/menu_hit_test.h"
+#include "platform/menu/menu_item.h"
+
+namespace eng {
+namespace {
+
+// A long session keeps only the newest.
+constexpr size_t kMaxActivations = 10000;
+constexpr int kTestPointer = 0;
+
+std::vector<MenuActivation>& activations() {
+    static auto* list = new std::vector<MenuActivation>();
+    return *list;
+}
+
+// An item before its children (a toggle before its shown sub-item), siblings front-most first.
+MenuItem* search(Node* node, const std::string& key) {
+    if (auto* item = dynamic_cast<MenuItem*>(node)) {
+        if (item->getName() == key || item->getPictureName() == key) return item;
+    }
+    const std::vector<Node*> drawn = node->childrenInDrawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (MenuItem* found = search(*it, key)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void recordMenuActivation(const MenuItem& item) {
+    auto& list = activations();
+    if (list.size() >= kMaxActivations) list.erase(list.begin(), list.begin() + kMaxActivations / 2);
+    list.push_back({&item, item.getName(), item.getPictureName(), item.getTag(), EngineTime::frame()});
+}
+
+std::vector<MenuActivation> menuActivations() { return activations(); }
+void clearMenuActivations() { activations().clear(); }
+
+MenuItem* findMenuItem(Node* root, const std::string& nameOrPicture) {
+    return root && !nameOrPicture.empty() ? search(root, nameOrPicture) : nullptr;
+}
+
+bool tapMenuItem(Node* root, const std::string& nameOrPicture) {
+    MenuItem* item = findMenuItem(root, nameOrPicture);
+    if (!item) return false;
+    const Vec2 centre = menuItemWindowCentre(*item);
+    auto& input = EventDispatcher::instance();
+    input.queueTouch(EventDispatcher::TouchPhase::Began, kTestPointer, centre);
+    input.queueTouch(EventDispatcher::TouchPhase::Ended, kTestPointer, centre);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#include "platform/scene/clipping_node.h"
+
+namespace eng {
+
+Ptr<ClippingNode> ClippingNode::create() { return Ptr<ClippingNode>(new ClippingNode()); }
+
+Ptr<ClippingNode> ClippingNode::create(Node* stencil) {
+    Ptr<ClippingNode> node = create();
+    node->setStencil(stencil);
+    return node;
+}
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil == stencil_.get()) return;
+    if (isRunning() && stencilIsOwn() && stencil_->isRunning()) stencil_->onExit();
+    stencil_ = stencil;
+    if (isRunning() && stencilIsOwn() && !stencil_->isRunning()) stencil_->onEnter();
+}
+
+Rect ClippingNode::getStencilRectIn(const Node* space) const {
+    if (!stencil_) return {};
+    const Size size = stencil_->getContentSize();
+    AffineTransform toSpace = nodeToWorldTransform().concat(stencil_->nodeToParentTransform());
+    if (space) toSpace = space->worldToNodeTransform().concat(toSpace);
+    return toSpace.applyToRect({0, 0, size.width, size.height});
+}
+
+void ClippingNode::onEnter() {
+    Node::onEnter();
+    if (stencilIsOwn() && !stencil_->isRunning()) stencil_->onEnter();
+}
+
+void ClippingNode::onExit() {
+    if (stencilIsOwn() && stencil_->isRunning()) stencil_->onExit();
+    Node::onExit();
+}
+
+void ClippingNode::cleanup() {
+    Node::cleanup();
+    if (stencilIsOwn()) stencil_->cleanup();
+}
+
+}  // namespace eng

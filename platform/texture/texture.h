@@ -1,0 +1,47 @@
+#pragma once
+// A decoded picture: its size in pixels, known without a GL context, and its
+// RGBA pixels (straight alpha, rows top-down) kept for the renderer. Every
+// texture has a generation of its own, so a renderer can tell a new picture
+// from an old one at a reused address.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/geometry.h"
+#include "platform/base/ref.h"
+
+namespace eng {
+
+class Texture2D : public Ref {
+public:
+    static Ptr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba, std::string path);
+    // A size without pixels: fixtures and frames registered by size.
+    static Ptr<Texture2D> createBlank(int width, int height, std::string name);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // One point per pixel.
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    const std::vector<uint8_t>& getPixels() const { return rgba_; }
+    bool hasPixels() const { return !rgba_.empty(); }
+    // The file it came from (or the fixture's name).
+    const std::string& getPath() const { return path_; }
+    uint64_t getGeneration() const { return generation_; }
+
+    // Told when any texture goes away (a renderer drops its GL copy).
+    using ReleaseObserver = std::function<void(const Texture2D&)>;
+    static void setReleaseObserver(ReleaseObserver observer);
+
+private:
+    Texture2D(int width, int height, std::vector<uint8_t> rgba, std::string path);
+    int width_;
+    int height_;
+    std::vector<uint8_t> rgba_;
+    std::string path_;
+    uint64_t generation_;
+};
+
+}  // namespace eng
