@@ -28,7 +28,7 @@ struct LaunchOptions {
     enum class LibraryLoad { ByDriver, AlreadyLoaded } libraryLoad = LibraryLoad::ByDriver;
     // Called once the context attributes have been asked, before the launch:
     // a runner makes its GL surface here. False (with a message) stops the start.
-    std::function<bool(std::string* error)> beforeLaunch;
+    std::function<bool(std::string* error)> beforeLaunch = nullptr;
 };
 
 // The placeholder asset tree the build writes.
