@@ -14,5 +14,12 @@ std::vector<std::pair<std::string, NodeDrawer>> builtinDrawers();
 // Per kind; each lives in its own file.
 NodeDrawer layerColorDrawer();
 NodeDrawer layerGradientDrawer();
+NodeDrawer spriteDrawer();
+NodeDrawer progressTimerDrawer();
+NodeDrawer clippingNodeDrawer();
+NodeDrawer labelDrawer();
+NodeDrawer labelLetterDrawer();
+NodeDrawer particleSystemDrawer();
+NodeDrawer skeletonDrawer();
 
 }  // namespace eng

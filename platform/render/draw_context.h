@@ -7,6 +7,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/render/gl_texture_cache.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/quad_batch.h"
 
 namespace eng {
@@ -18,11 +19,12 @@ enum class ClipSense { Inside, Outside };
 class DrawContext {
 public:
     using SubtreeVisitor = std::function<void(const Node& node, const AffineTransform& parentToWindow)>;
-    DrawContext(QuadBatch& batch, GLTextureCache& textures, SubtreeVisitor visitor)
-        : batch_(batch), textures_(textures), visitor_(std::move(visitor)) {}
+    DrawContext(QuadBatch& batch, GLTextureCache& textures, GlyphAtlas& glyphs, SubtreeVisitor visitor)
+        : batch_(batch), textures_(textures), glyphs_(glyphs), visitor_(std::move(visitor)) {}
 
     QuadBatch& batch() { return batch_; }
     GLTextureCache& textures() { return textures_; }
+    GlyphAtlas& glyphs() { return glyphs_; }
 
     // The node being drawn: its node-to-window transform and displayed look.
     const AffineTransform& world() const { return world_; }
@@ -58,6 +60,7 @@ public:
 private:
     QuadBatch& batch_;
     GLTextureCache& textures_;
+    GlyphAtlas& glyphs_;
     SubtreeVisitor visitor_;
     AffineTransform world_;
     Color3B color_;

@@ -9,18 +9,23 @@
 #include "platform/render/node_drawers.h"
 #include "platform/render/png_writer.h"
 #include "platform/scene/director.h"
+#include "platform/texture/texture.h"
 
 namespace eng {
 
 Renderer::~Renderer() {
     if (ready_) {
+        Texture2D::setReleaseObserver(nullptr);
         textures_.clear();
+        glyphs_.release();
         batch_.release();
     }
 }
 
 bool Renderer::init(std::string* error) {
     if (!batch_.init(error)) return false;
+    // A texture that goes away takes its GL copy with it, so a reused address never shows it.
+    Texture2D::setReleaseObserver([this](const Texture2D& texture) { textures_.forget(&texture); });
     ready_ = true;
     return true;
 }
@@ -55,7 +60,7 @@ void Renderer::drawFrame(const Director& director) {
     const Size window = view->getWinSize();
     batch_.resetCounters();
     batch_.begin(window);
-    DrawContext ctx(batch_, textures_,
+    DrawContext ctx(batch_, textures_, glyphs_,
                     [this, &ctx](const Node& node, const AffineTransform& parent) { visit(node, parent, ctx); });
 
     // A fade darkens the outgoing scene to black over its first half and

@@ -11,6 +11,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/render/gl_texture_cache.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/quad_batch.h"
 
 namespace eng {
@@ -59,6 +60,7 @@ private:
     bool ready_ = false;
     QuadBatch batch_;
     GLTextureCache textures_;
+    GlyphAtlas glyphs_;
     std::function<void()> afterFrame_;
     FrameStats stats_;
     Size lastFrame_;

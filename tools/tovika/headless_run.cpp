@@ -1,6 +1,7 @@
 #include "headless_run.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -28,6 +29,11 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         return true;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script '" + path + "': it is a folder";
+        return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {

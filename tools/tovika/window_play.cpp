@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "game_start.h"
@@ -89,6 +91,24 @@ private:
     SDL_AudioDeviceID audio_ = 0;
 };
 
+// SDL falls back to an invisible offscreen driver when there is no display;
+// play wants a real one (X11 or Wayland) unless SDL_VIDEODRIVER names another.
+std::optional<std::string> openVideo() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen && *chosen) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return std::nullopt;
+        return std::string(SDL_GetError());
+    }
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return std::string(SDL_GetError());
+    std::string tried;
+    for (const char* driver : {"x11", "wayland"}) {
+        if (SDL_VideoInit(driver) == 0) return std::nullopt;
+        tried += std::string(tried.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    SDL_Quit();
+    return tried;
+}
+
 // Window pixels (top left origin) to the engine's window points.
 eng::Vec2 toPoint(int x, int y, float zoom) {
     const eng::GLView* view = eng::Director::instance().getOpenGLView();
@@ -171,9 +191,8 @@ int playInWindow(const RunnerOptions& options) {
     if (auto bad = checkAssetFolder(options.assetDir)) return refuse(*bad);
     std::string dataFolder;
     if (auto bad = prepareDataFolder(options, dataFolder)) return refuse(*bad);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return refuse(std::string("no display to open a window on (") + SDL_GetError() +
-                      "); to run without one, use 'tovika run --script FILE'");
+    if (auto why = openVideo()) {
+        return refuse("no display to open a window on (" + *why + "); to run without one, use 'tovika run --script FILE'");
     }
     Window window;
     eng::Renderer renderer;

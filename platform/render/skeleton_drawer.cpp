@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "platform/render/builtin_drawers.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/texture/texture_cache.h"
+
+namespace eng {
+namespace {
+
+// The region's corners on its page, in the order of the picture's corners
+// (lower left, lower right, upper right, upper left). A region packed turned
+// lies a quarter clockwise on the page.
+void regionCoords(const AtlasRegion& region, const Texture2D& page, Vec2 (&uv)[4]) {
+    const float w = static_cast<float>(page.getPixelsWide());
+    const float h = static_cast<float>(page.getPixelsHigh());
+    const bool turned = region.degrees == 90;
+    const float spanX = static_cast<float>(turned ? region.height : region.width);
+    const float spanY = static_cast<float>(turned ? region.width : region.height);
+    const float u0 = static_cast<float>(region.x) / w, u1 = (static_cast<float>(region.x) + spanX) / w;
+    const float v0 = static_cast<float>(region.y) / h, v1 = (static_cast<float>(region.y) + spanY) / h;
+    if (turned) {
+        uv[0] = {u0, v0};
+        uv[1] = {u0, v1};
+        uv[2] = {u1, v1};
+        uv[3] = {u1, v0};
+    } else {
+        uv[0] = {u0, v1};
+        uv[1] = {u1, v1};
+        uv[2] = {u1, v0};
+        uv[3] = {u0, v0};
+    }
+}
+
+// Without any region to draw: the setup bounds as an outlined, lightly filled box.
+void boundsBox(const SkeletonAnimation& skeleton, DrawContext& ctx) {
+    const SkeletonData* data = skeleton.getSkeletonData();
+    if (!data) return;
+    const float s = skeleton.getDataScale();
+    const Rect b(data->bounds.origin * s, data->bounds.size * s);
+    if (b.isEmpty()) return;
+    const Color4B fill = tinted({255, 0, 255, 48}, ctx.color(), ctx.opacity());
+    const Color4B edge = tinted({255, 0, 255, 255}, ctx.color(), ctx.opacity());
+    ctx.addRect(b, fill);
+    const float t = std::max(1.0f, std::min(b.size.width, b.size.height) * 0.02f);
+    ctx.addRect({b.minX(), b.minY(), b.size.width, t}, edge);
+    ctx.addRect({b.minX(), b.maxY() - t, b.size.width, t}, edge);
+    ctx.addRect({b.minX(), b.minY(), t, b.size.height}, edge);
+    ctx.addRect({b.maxX() - t, b.minY(), t, b.size.height}, edge);
+}
+
+}  // namespace
+
+NodeDrawer skeletonDrawer() {
+    return {[](const Node& node, DrawContext& ctx) {
+                const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&node);
+                if (!skeleton || !skeleton->isLoaded()) return;
+                const Atlas* atlas = skeleton->getAtlas();
+                const std::vector<SetupQuad> quads = skeleton->setupPose();
+                if (quads.empty() || !atlas) {
+                    boundsBox(*skeleton, ctx);
+                    return;
+                }
+                for (const SetupQuad& quad : quads) {
+                    if (!quad.region || quad.region->page < 0 ||
+                        static_cast<size_t>(quad.region->page) >= atlas->pages.size()) {
+                        continue;
+                    }
+                    TextureCache::Result page = TextureCache::instance().load(atlas->pages[quad.region->page].file);
+                    if (!page.texture || !page.texture->hasPixels()) continue;
+                    Texture2D& texture = *page.texture;
+                    const GLuint id = ctx.textures().textureFor(
+                        &texture, texture.getGeneration(),
+                        {texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()});
+                    Vec2 uv[4];
+                    regionCoords(*quad.region, texture, uv);
+                    Vec2 corners[4];
+                    for (int i = 0; i < 4; ++i) corners[i] = ctx.world().apply(quad.corners[static_cast<size_t>(i)]);
+                    const Color4B colour = tinted(quad.color, ctx.color(), ctx.opacity());
+                    ctx.addWindowQuad(corners, uv, colour, id, quad.additive ? BlendMode::Additive : BlendMode::Normal);
+                }
+            },
+            nullptr};
+}
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+// Runs the tovika program as a child process in a scratch folder: its exit
+// status and what it wrote, with standard input given as text.
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int status = -1;  // exit status; -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// env: extra NAME=VALUE entries; unset: names removed from the environment.
+RunResult runTovika(const std::vector<std::string>& args, const std::string& folder, const std::string& input = {},
+                    const std::vector<std::string>& env = {}, const std::vector<std::string>& unset = {});
