@@ -4,6 +4,12 @@
 
 #include <string>
 
+#include "platform/base/geometry.h"
+
+namespace eng {
+class Node;
+}
+
 class CustomVar {
 public:
     CustomVar() = delete;
@@ -26,4 +32,21 @@ public:
 
     // Every mirror back to its start value, as in a fresh process.
     static void resetMirrors();
+
+    // The overlays the activities share. Each is added to the caller's layer,
+    // runs its own actions and removes itself; the result stays until the
+    // screen is left. A null layer, a star count outside 1..5 or a trophy
+    // index outside 0..12 adds nothing and logs a warning.
+    static void resultSoalBenar(eng::Node* layer);
+    static void resultSoalSalah(eng::Node* layer);
+    static void showResult(eng::Node* layer, int stars);
+    static void showTrophy(eng::Node* layer, int trophy);
+
+    // The steps the result is made of.
+    static void explode(eng::Node* layer);
+    static void sBintang(eng::Node* layer, eng::Vec2 position);
+    static void sPujian(int n);
+    static void sTovika(eng::Node* layer);
+    static void partikelGenerator(eng::Node* layer);
+    static void sTrophy(eng::Node* layer);
 };

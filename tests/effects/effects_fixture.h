@@ -1,0 +1,104 @@
+#pragma once
+// The game started headless with the in-process host and the texture packs,
+// and a bare screen of the frame on show whose layer takes the overlays.
+// Times are simulated seconds since the overlay was started.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../game/game_fixture.h"
+#include "core/tarvo_res.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/base/engine_time.h"
+#include "platform/base/random.h"
+#include "platform/jni/fake_host.h"
+#include "platform/scene/director.h"
+#include "screens/screen_frame.h"
+
+class EffectsProbeScreen : public ScreenFrame {
+public:
+    const char* className() const override { return "EffectsProbeScreen"; }
+
+protected:
+    Listeners listeners() const override { return Listeners::None; }
+};
+
+class EffectsTest : public GameTest {
+protected:
+    // One frame of the loop: an event due at t happens in the first frame at or after t.
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        eng::Random::setMode(eng::Random::Mode::Free);
+        eng::Random::seed(eng::Random::kDefaultSeed);
+        ASSERT_TRUE(launch({1366, 768}));
+        for (int pack = 0; pack <= 6; ++pack) TarvoRes::loadTexturePack("TovikaSayur-" + std::to_string(pack));
+        eng::Director::instance().replaceScene(ScreenFrame::makeScene<EffectsProbeScreen>());
+        game.step();
+        layer = game.screenLayer();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(game.screenClassName(), "EffectsProbeScreen");
+        eng::AudioEngine::clearCallLog();
+        eng::Random::clearDrawLog();
+        eng::clearCapturedLog();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(eng::Random::scriptViolations().empty());
+        eng::Random::setMode(eng::Random::Mode::Free);
+        GameTest::TearDown();
+    }
+
+    // Marks the start of an overlay: times below count from here.
+    void startClock() { start = eng::EngineTime::now(); }
+    double elapsed() const { return eng::EngineTime::now() - start; }
+    // Steps until `seconds` after the start have passed.
+    void runTo(double seconds) {
+        while (elapsed() < seconds - 1e-9) game.step();
+    }
+
+    struct Played {
+        std::string sound;  // without ".ogg"
+        double at;
+        bool loop;
+    };
+    std::vector<Played> effectsPlayed() const {
+        std::vector<Played> out;
+        for (const eng::AudioCall& call : eng::AudioEngine::callLog()) {
+            if (call.op != eng::AudioOp::PlayEffect) continue;
+            std::string sound = call.path;
+            if (sound.size() > 4 && sound.ends_with(".ogg")) sound.resize(sound.size() - 4);
+            out.push_back({sound, call.time - start, call.loop});
+        }
+        return out;
+    }
+    std::vector<double> timesOf(const std::string& sound) const {
+        std::vector<double> out;
+        for (const Played& p : effectsPlayed())
+            if (p.sound == sound) out.push_back(p.at);
+        return out;
+    }
+
+    template <typename T>
+    std::vector<T*> childrenOf() const {
+        std::vector<T*> out;
+        for (const eng::Ptr<eng::Node>& child : layer->getChildren())
+            if (auto* node = dynamic_cast<T*>(child.get())) out.push_back(node);
+        return out;
+    }
+
+    static bool hasWarning(const std::string& fragment) {
+        for (const eng::LogLine& line : eng::capturedLog())
+            if (line.priority == eng::LogPriority::Warning && line.text.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    eng::FakeHost host;
+    eng::ScopedHostBackend useFakeHost{host};
+    eng::Node* layer = nullptr;
+    double start = 0.0;
+};
