@@ -4,7 +4,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <set>
+
+#include "platform/base/geometry.h"
 
 #include "platform/store/key_value_store.h"
 #include "runner_fixture.h"
@@ -27,6 +30,23 @@ Picture readPng(const std::string& file) {
     picture.width = image.width;
     picture.height = image.height;
     return picture;
+}
+
+// Visible, drawn pictures of a dumped tree with their boxes in window points.
+void collectPictures(const rapidjson::Value& node, std::vector<std::pair<std::string, eng::Rect>>& out) {
+    if (!node["visible"].GetBool()) return;
+    if (node.HasMember("picture") && !node.HasMember("placeholder") && node["opacity"].GetInt() > 0) {
+        const auto b = node["box"].GetArray();
+        out.emplace_back(node["picture"].GetString(),
+                         eng::Rect(b[0].GetFloat(), b[1].GetFloat(), b[2].GetFloat(), b[3].GetFloat()));
+    }
+    for (const auto& child : node["children"].GetArray()) collectPictures(child, out);
+}
+
+bool isBlack(const Picture& p, int x, int yFromBottom) {
+    const size_t i = (static_cast<size_t>(static_cast<int>(p.height) - 1 - yFromBottom) * p.width +
+                      static_cast<size_t>(x)) * 4;
+    return p.rgba[i] == 0 && p.rgba[i + 1] == 0 && p.rgba[i + 2] == 0;
 }
 
 std::vector<std::string> audioOps(const rapidjson::Value& audio) {
@@ -113,9 +133,49 @@ TEST_F(RunnerTest, ScriptFromTheSplashGivesDumpsOnSimulatedTimeAndAScreenshot) {
     EXPECT_EQ(shot.width, 1366u);
     EXPECT_EQ(shot.height, 768u);
     ASSERT_FALSE(shot.rgba.empty());
-    std::set<uint32_t> alphas;
-    for (size_t i = 3; i < shot.rgba.size(); i += 4) alphas.insert(shot.rgba[i]);
+    std::set<uint32_t> alphas, colours;
+    for (size_t i = 0; i < shot.rgba.size(); i += 4) {
+        alphas.insert(shot.rgba[i + 3]);
+        colours.insert(static_cast<uint32_t>(shot.rgba[i] << 16 | shot.rgba[i + 1] << 8 | shot.rgba[i + 2]));
+    }
     EXPECT_EQ(alphas, (std::set<uint32_t>{255})) << "a screenshot is opaque";
+    EXPECT_GT(colours.size(), 2u) << "the screenshot is blank";
+
+    // The window is the frame here (1366 x 768 points on 1366 x 768 pixels): every
+    // visible picture shows at its box; where no picture lies the frame stays black.
+    std::vector<std::pair<std::string, eng::Rect>> pictures;
+    collectPictures(scene, pictures);
+    ASSERT_FALSE(pictures.empty()) << "the splash shows pictures";
+    auto covered = [&](float x, float y) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.second.containsPoint({x, y}); });
+    };
+    for (const auto& [name, where] : pictures) {
+        const int x = static_cast<int>(where.midX()), y = static_cast<int>(where.midY());
+        if (x < 0 || y < 0 || x >= 1366 || y >= 768) continue;
+        EXPECT_FALSE(isBlack(shot, x, y)) << name << " is not drawn at its box";
+    }
+    int uncovered = 0;
+    for (int x = 0; x < 1366; x += 61) {
+        for (int y = 0; y < 768; y += 67) {
+            if (covered(static_cast<float>(x), static_cast<float>(y))) continue;
+            ++uncovered;
+            EXPECT_TRUE(isBlack(shot, x, y)) << "something drawn at " << x << ", " << y << " outside every picture";
+        }
+    }
+    EXPECT_GT(uncovered, 0) << "the splash leaves the window's sides empty";
+}
+
+TEST_F(RunnerTest, HostAnswersReachTheLibraryThroughTheJavaHost) {
+    const RunResult run =
+        runScript("wait 0.1\ndump d.json\n", {"--host", "package=com.example.runner", "--host", "tablet=true"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const rapidjson::Document dump = readJson("d.json");
+    bool packageAnswered = false;
+    for (const auto& call : dump["host"].GetArray()) {
+        if (std::string(call["method"].GetString()) != "getPackageName") continue;
+        packageAnswered = call["result"].IsString() && std::string(call["result"].GetString()) == "com.example.runner";
+    }
+    EXPECT_TRUE(packageAnswered) << "the stand-in answered with the --host value";
 }
 
 TEST_F(RunnerTest, FrameSizeSetsTheWindowAndTheScreenshot) {

@@ -117,6 +117,7 @@ Value host(Allocator& a) {
         Value args(rapidjson::kArrayType);
         for (const eng::HostValue& arg : call.arguments) args.PushBack(hostValue(arg, a), a);
         entry.AddMember("args", args, a);
+        entry.AddMember("result", hostValue(call.result, a), a);
         out.PushBack(entry, a);
     }
     return out;

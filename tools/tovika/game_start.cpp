@@ -1,5 +1,8 @@
 #include "game_start.h"
 
+#include "java_host.h"
+#include "platform/base/log.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -52,6 +55,12 @@ driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::
     launch.assetRoot = options.assetDir;
     launch.writablePath = dataFolder;
     launch.seed = options.seed;
+    std::string note;
+    if (startHost(options.hostAnswers, &note) == HostStart::JavaVm) {
+        launch.libraryLoad = driver::LaunchOptions::LibraryLoad::AlreadyLoaded;
+    } else {
+        eng::logWarning("tovika", note);
+    }
     return launch;
 }
 

@@ -17,6 +17,8 @@ std::optional<std::string> checkAssetFolder(const std::string& folder);
 // Made when missing; a message when it cannot be.
 std::optional<std::string> prepareDataFolder(const RunnerOptions& options, std::string& folder);
 
+// Starts the Java host (which loads the library) and makes the launch options;
+// a host that cannot start is a warning and the driver loads the library itself.
 driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder);
 
 }  // namespace tovika

@@ -2,19 +2,23 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+
+#include "platform/jni/java_host_start.h"
+#include "platform/jni/java_host_stand_in.h"
+
 namespace tovika {
 namespace {
 
-// The host's wrapper class declares these natives; the library exports them.
+constexpr const char* kWrapper = "com/tarvostudio/wrapper/CreativeWrapper";
+// The same entries by their exported names, for a library loaded without the VM.
 constexpr const char* kPausedEntry = "Java_com_tarvostudio_wrapper_CreativeWrapper_onAppPaused";
 constexpr const char* kResumedEntry = "Java_com_tarvostudio_wrapper_CreativeWrapper_onAppResumed";
+constexpr auto kCallbackWait = std::chrono::seconds(10);
 
 using NativeEntry = void (*)(void* env, void* wrapperClass);
 
-}  // namespace
-
-bool sendHostEvent(HostEvent event, std::string* error) {
-    const char* name = event == HostEvent::Paused ? kPausedEntry : kResumedEntry;
+bool callDirectly(const char* name, std::string* error) {
     void* symbol = dlsym(RTLD_DEFAULT, name);
     if (!symbol) {
         if (error) *error = std::string("the library has no host callback ") + name;
@@ -22,6 +26,26 @@ bool sendHostEvent(HostEvent event, std::string* error) {
     }
     // Neither entry reads its JNI arguments.
     reinterpret_cast<NativeEntry>(symbol)(nullptr, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool sendHostEvent(HostEvent event, std::string* error) {
+    const bool paused = event == HostEvent::Paused;
+    if (!eng::isJavaHostRunning()) return callDirectly(paused ? kPausedEntry : kResumedEntry, error);
+    // As on the device: the host's own Java thread calls the library, and the runner waits for it.
+    eng::JavaHostStandIn::clearCallbackFailures();
+    auto thread = eng::JavaHostStandIn::startCallbacks({{kWrapper, paused ? "onAppPaused" : "onAppResumed", false, {}}});
+    if (!thread || !thread->join(kCallbackWait)) {
+        if (error) *error = std::string("the host's ") + (paused ? "paused" : "resumed") + " callback did not finish";
+        return false;
+    }
+    const std::vector<std::string> failures = eng::JavaHostStandIn::callbackFailures();
+    if (!failures.empty()) {
+        if (error) *error = "host callback failed: " + failures.front();
+        return false;
+    }
     return true;
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "tovika: %s\n%s", parsed.error.c_str(), tovika::usageText());
+        std::fprintf(stderr, "tovika: %s\n(tovika --help lists the commands and options)\n", parsed.error.c_str());
         return 2;
     }
     try {

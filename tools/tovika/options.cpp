@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "driver/headless_driver.h"
+#include "java_host.h"
 
 namespace tovika {
 namespace {
@@ -26,7 +27,9 @@ const char* usageText() {
            "  --frame WxH         frame size in pixels (default 1366x768)\n"
            "  --data DIR          writable directory with the store (same DIR again = a restart)\n"
            "  --assets DIR        asset folder (default: the built placeholder tree)\n"
-           "  --host NAME=VALUE   an answer of the host stand-in (repeatable)\n"
+           "  --host NAME=VALUE   an answer of the host stand-in (repeatable): tablet=true|false,\n"
+           "                      internet=true|false, package=NAME, country=CODE, uuid=TEXT,\n"
+           "                      url-body=TEXT, or any host method: com/a/Class.method(SIG)=VALUE\n"
            "  --seed N            seed of the shared random generator\n"
            "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
            "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
@@ -97,6 +100,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return fail("unknown option " + name);
         }
     }
+    if (auto bad = checkHostAnswers(options.hostAnswers)) return fail(*bad);
     if (options.mode == Mode::Run && options.script.empty()) return fail("'tovika run' wants --script FILE (or - for standard input)");
     result.options = options;
     return result;
