@@ -62,6 +62,10 @@ protected:
 
     // x, y in frame pixels from the lower left, like window points here.
     Pixel at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) {
+            ADD_FAILURE() << "pixel " << x << ", " << y << " is outside the frame";
+            return {-1, -1, -1};
+        }
         const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }

@@ -1,0 +1,190 @@
+// Pictures on screen: sprite frames upright, trimmed and packed turned, the
+// share a progress bar shows, label glyphs and letters, particles with
+// additive blending, and skeletons at their setup pose.
+
+#include "platform/files/file_utils.h"
+#include "platform/label/label.h"
+#include "platform/particles/particle_system.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/sprite/progress_timer.h"
+#include "platform/sprite/sprite.h"
+#include "render_fixture.h"
+
+namespace {
+
+constexpr Pixel kRedPx{255, 0, 0}, kBluePx{0, 0, 255}, kGreenPx{0, 255, 0}, kWhitePx{255, 255, 255};
+
+// A 20 x 10 picture in four quadrants: red top left, blue top right, green
+// bottom left, white bottom right.
+Pixel quadrant(int x, int yFromTop) {
+    if (yFromTop < 5) return x < 10 ? kRedPx : kBluePx;
+    return x < 10 ? kGreenPx : kWhitePx;
+}
+
+void put(std::vector<uint8_t>& rgba, int width, int x, int y, Pixel p) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    rgba[i] = static_cast<uint8_t>(p.r);
+    rgba[i + 1] = static_cast<uint8_t>(p.g);
+    rgba[i + 2] = static_cast<uint8_t>(p.b);
+    rgba[i + 3] = 255;
+}
+
+// The picture at (4, 2) of a 32 x 32 texture, upright or turned a quarter clockwise.
+eng::Ptr<eng::Texture2D> quadrantTexture(bool turned) {
+    std::vector<uint8_t> rgba(32 * 32 * 4, 0);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (turned) {
+                put(rgba, 32, 4 + (9 - y), 2 + x, quadrant(x, y));
+            } else {
+                put(rgba, 32, 4 + x, 2 + y, quadrant(x, y));
+            }
+        }
+    }
+    return eng::Texture2D::createWithPixels(32, 32, std::move(rgba), turned ? "turned" : "upright");
+}
+
+class PictureTest : public RenderTest {
+protected:
+    // A sprite of the frame scaled 4 times, its lower-left corner at (20, 20).
+    eng::Ptr<eng::Sprite> bigSprite(eng::SpriteFrame* frame) {
+        auto sprite = eng::Sprite::createWithSpriteFrame(frame);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(4.0f);
+        sprite->setPosition(20, 20);
+        scene->addChild(sprite);
+        return sprite;
+    }
+
+    // The four quadrants of a picture drawn 80 x 40 at (20, 20).
+    void expectQuadrantsAt(int x0, int y0) {
+        EXPECT_EQ(at(x0 + 10, y0 + 30), kRedPx) << "top left";
+        EXPECT_EQ(at(x0 + 70, y0 + 30), kBluePx) << "top right";
+        EXPECT_EQ(at(x0 + 10, y0 + 10), kGreenPx) << "bottom left";
+        EXPECT_EQ(at(x0 + 70, y0 + 10), kWhitePx) << "bottom right";
+    }
+};
+
+TEST_F(PictureTest, FramesDrawUprightWhetherPackedUprightOrTurned) {
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        scene->removeAllChildren();
+        auto frame = eng::SpriteFrame::create(quadrantTexture(turned), {4, 2, 20, 10}, turned, {0, 0}, {20, 10}, "q");
+        bigSprite(frame);
+        draw();
+        expectQuadrantsAt(20, 20);
+        EXPECT_EQ(at(105, 50), (Pixel{0, 0, 0})) << "nothing beyond the picture";
+    }
+}
+
+TEST_F(PictureTest, ATrimmedFrameDrawsAtItsOffsetInsideItsSourceSize) {
+    // Source 40 x 20 points; the 20 x 10 picture sits 5 right and 2 up of centre.
+    auto frame = eng::SpriteFrame::create(quadrantTexture(false), {4, 2, 20, 10}, false, {5, 2}, {40, 20}, "trim");
+    auto sprite = bigSprite(frame);
+    EXPECT_EQ(sprite->getContentSize(), (eng::Size{40, 20}));
+    draw();
+    // Trimmed rect in the sprite: x (40 - 20) / 2 + 5 = 15, y (20 - 10) / 2 + 2 = 7; times 4, plus 20.
+    expectQuadrantsAt(20 + 60, 20 + 28);
+    EXPECT_EQ(at(30, 30), (Pixel{0, 0, 0})) << "the trimmed-away margin is empty";
+}
+
+TEST_F(PictureTest, TintAndOpacityApplyToTheSprite) {
+    auto frame = eng::SpriteFrame::create(quadrantTexture(false), {4, 2, 20, 10}, false, {0, 0}, {20, 10}, "q");
+    auto sprite = bigSprite(frame);
+    sprite->setColor({255, 0, 0});
+    draw();
+    EXPECT_EQ(at(80, 30), (Pixel{255, 0, 0})) << "white tinted red";
+    EXPECT_EQ(at(80, 50), (Pixel{0, 0, 0})) << "blue tinted red is black";
+    sprite->setColor({255, 255, 255});
+    sprite->setOpacity(0);
+    draw();
+    EXPECT_EQ(at(30, 50), (Pixel{0, 0, 0}));
+}
+
+TEST_F(PictureTest, ProgressBarShowsItsShareFromTheLeftEdge) {
+    auto frame = eng::SpriteFrame::create(quadrantTexture(false), {4, 2, 20, 10}, false, {0, 0}, {20, 10}, "q");
+    auto bar = eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrame(frame));
+    bar->setType(eng::ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(25);
+    bar->setAnchorPoint({0, 0});
+    bar->setScale(4.0f);
+    bar->setPosition(20, 20);
+    scene->addChild(bar);
+    draw();
+    EXPECT_EQ(at(25, 50), kRedPx);
+    EXPECT_EQ(at(25, 25), kGreenPx);
+    EXPECT_EQ(at(50, 50), (Pixel{0, 0, 0})) << "past a quarter nothing shows";
+    bar->setPercentage(100);
+    draw();
+    expectQuadrantsAt(20, 20);
+}
+
+TEST_F(PictureTest, ParticlesDrawAroundTheEmitterAndAddUpWhenAdditive) {
+    eng::ParticleParams params;
+    params.emissionRate = 1000;
+    params.totalParticles = 2;
+    params.life = 10;
+    params.startSize = params.endSize = 20;
+    params.startColor = params.endColor = {0.4f, 0.0f, 0.0f, 1.0f};
+    params.blend = eng::ParticleBlend::Additive;
+    auto system = eng::ParticleSystem::create(params);
+    // Flat white, so the sum is plain to see (the default texture is a soft dot).
+    system->setTexture(eng::Texture2D::createWithPixels(2, 2, std::vector<uint8_t>(16, 255), "white"));
+    system->setPosition(100, 50);
+    scene->addChild(system);
+    for (int i = 0; i < 5 && system->getParticleCount() < 2; ++i) system->update(1.0f / 60.0f);
+    ASSERT_EQ(system->getParticleCount(), 2);
+    draw();
+    // Two particles of 0.4 red on one spot, added: about 0.8.
+    EXPECT_NEAR(at(100, 50).r, 204, 4);
+    EXPECT_EQ(at(150, 50), (Pixel{0, 0, 0}));
+}
+
+TEST_F(PictureTest, LabelGlyphsDrawInTheTextColourAndLettersInTheirOwn) {
+    eng::FileUtils::setAssetRoot(TOVIKA_BUILT_ASSETS);
+    auto label = eng::Label::createWithTTF("II", "fonts/arialbd.ttf", 60);
+    ASSERT_TRUE(label->hasFont());
+    label->setTextColor({0, 255, 0, 255});
+    label->setAnchorPoint({0, 0});
+    label->setPosition(10, 10);
+    scene->addChild(label);
+    draw();
+    auto countColour = [&](auto matches) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += matches(at(x, y)) ? 1 : 0;
+        return n;
+    };
+    const int green = countColour([](Pixel p) { return p.g > 200 && p.r < 50; });
+    EXPECT_GT(green, 200) << "two bold strokes of 60 points";
+
+    eng::LabelLetter* second = label->getLetter(1);
+    ASSERT_NE(second, nullptr);
+    second->setColor({255, 0, 0});
+    draw();
+    const int red = countColour([](Pixel p) { return p.r > 200 && p.g < 50; });
+    const int greenNow = countColour([](Pixel p) { return p.g > 200 && p.r < 50; });
+    EXPECT_GT(red, green / 4) << "the letter draws in its own colour";
+    EXPECT_LT(greenNow, green * 3 / 4) << "the label stops drawing the letter itself";
+
+    label->setOpacity(0);
+    draw();
+    EXPECT_EQ(countColour([](Pixel p) { return p.r > 20 || p.g > 20; }), 0) << "the label's opacity reaches every glyph";
+}
+
+TEST_F(PictureTest, SkeletonDrawsItsSetupPoseInsideItsBounds) {
+    eng::FileUtils::setAssetRoot(TOVIKA_BUILT_ASSETS);
+    auto skeleton = eng::SkeletonAnimation::createWithJsonFile("spine/Tomat.json", "spine/Tomat.atlas", 0.2f);
+    ASSERT_TRUE(skeleton->isLoaded());
+    skeleton->setPosition(100, 10);
+    scene->addChild(skeleton);
+    draw();
+    const eng::Rect box = skeleton->getBoundingBox();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_NE(at(static_cast<int>(box.midX()), static_cast<int>(box.midY())), (Pixel{0, 0, 0}));
+    EXPECT_EQ(at(static_cast<int>(box.maxX()) + 3, static_cast<int>(box.midY())), (Pixel{0, 0, 0}));
+}
+
+}  // namespace
