@@ -5,6 +5,12 @@ set(TOVIKA_NATIVE_AD_SPOT_ID "PLACEHOLDR0" CACHE STRING "Native-ad spot identifi
 # Network: server base addresses (scheme, host, optional port; no trailing slash)
 # and the HTTP limits. The desktop runner and tests point the addresses elsewhere.
 set(TOVIKA_CONTENT_SERVER_URL "https://content.tarvostudio.example" CACHE STRING "Content server (install and open pings)")
+# The content server's API key for the start pings: 32 lower-case hex digits; never logged.
+set(TOVIKA_CONTENT_SERVER_KEY "0123456789abcdef0123456789abcdef" CACHE STRING "Content server API key")
+string(LENGTH "${TOVIKA_CONTENT_SERVER_KEY}" TOVIKA_CONTENT_SERVER_KEY_LENGTH)
+if(NOT TOVIKA_CONTENT_SERVER_KEY MATCHES "^[0-9a-f]+$" OR NOT TOVIKA_CONTENT_SERVER_KEY_LENGTH EQUAL 32)
+  message(FATAL_ERROR "TOVIKA_CONTENT_SERVER_KEY must be 32 lower-case hexadecimal digits")
+endif()
 set(TOVIKA_PLATFORM_SERVER_URL "https://platform.tarvostudio.example" CACHE STRING "Platform server (house ads)")
 set(TOVIKA_NATIVE_AD_NETWORK_URL "https://ads.native-network.example" CACHE STRING "Native-ad network")
 set(TOVIKA_GEOLOCATION_SERVICE_URL "https://geo.ip-lookup.example" CACHE STRING "IP-geolocation service")
