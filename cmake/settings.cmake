@@ -22,4 +22,10 @@ set(TOVIKA_HTTP_LOW_SPEED_BYTES_PER_SECOND "64" CACHE STRING "HTTP low-speed abo
 set(TOVIKA_HTTP_LOW_SPEED_SECONDS "20" CACHE STRING "... for this many seconds")
 set(TOVIKA_HTTP_MAX_BODY_BYTES "16777216" CACHE STRING "HTTP body cap per response")
 set(TOVIKA_HTTP_MAX_REDIRECTS "5" CACHE STRING "HTTP redirects followed (at most 5)")
+# Host links: the maker's social pages, and the schemes that may be opened in the browser.
+set(TOVIKA_FACEBOOK_URL "https://www.facebook.com/tarvostudio" CACHE STRING "Maker's Facebook page")
+set(TOVIKA_TWITTER_URL "https://twitter.com/tarvostudio" CACHE STRING "Maker's Twitter page")
+set(TOVIKA_GOOGLE_PLUS_URL "https://plus.google.com/+tarvostudio" CACHE STRING "Maker's Google+ profile")
+set(TOVIKA_INSTAGRAM_URL "https://www.instagram.com/tarvostudio" CACHE STRING "Maker's Instagram page")
+set(TOVIKA_URL_OPEN_SCHEMES "http,https" CACHE STRING "URL schemes opened in the browser (comma-separated)")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/build_settings.h @ONLY)

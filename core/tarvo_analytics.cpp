@@ -1,5 +1,12 @@
 #include "core/tarvo_analytics.h"
 
-// Stub until the host bridge lands (the bridge work replaces this file).
-void TarvoAnalytics::logScreen(const char*) {}
-void TarvoAnalytics::logAction(const char*, const char*) {}
+#include "host/host_classes.h"
+#include "platform/jni/host_call.h"
+
+void TarvoAnalytics::logScreen(const char* name) {
+    eng::callStaticMethod(HostClass::kFirebaseWrapper, "logScreen", name);
+}
+
+void TarvoAnalytics::logAction(const char* category, const char* text) {
+    eng::callStaticMethod(HostClass::kFirebaseWrapper, "logEvent", category, text);
+}

@@ -111,6 +111,14 @@ public final class Host {
         }
     }
 
+    /** Whether a live thread of the VM has this name (a thread attached from native code ends when detached). */
+    public static boolean isThreadAlive(String name) {
+        for (Thread thread : Thread.getAllStackTraces().keySet()) {
+            if (thread.isAlive() && thread.getName().equals(name)) return true;
+        }
+        return false;
+    }
+
     private static String key(String classPath, String method, String signature) {
         return classPath + "." + method + signature;
     }

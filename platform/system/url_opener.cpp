@@ -1,0 +1,149 @@
+#include "platform/system/url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <optional>
+
+#include "build_settings.h"
+#include "platform/base/log.h"
+
+extern char** environ;
+
+namespace eng {
+namespace {
+
+constexpr const char* kTag = "url";
+constexpr size_t kMaxRecords = 1000;
+
+std::vector<std::string> splitSchemes(std::string_view list) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string_view::npos) comma = list.size();
+        std::string scheme(list.substr(start, comma - start));
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!scheme.empty()) out.push_back(scheme);
+        start = comma + 1;
+    }
+    return out;
+}
+
+struct OpenerState {
+    std::mutex mutex;
+    std::vector<std::string> schemes = splitSchemes(settings::kUrlOpenSchemes);
+    BrowserLaunch launch = BrowserLaunch::Off;
+    std::vector<UrlOpenRecord> records;
+};
+
+OpenerState& state() {
+    static OpenerState* s = new OpenerState();  // never destroyed: any thread may open during exit
+    return *s;
+}
+
+// The scheme before ':' (letters, digits, '+', '-', '.'; a letter first), lower-cased.
+std::optional<std::string> schemeOf(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    std::string scheme;
+    for (size_t i = 0; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        const bool ok = std::isalpha(c) || (i > 0 && (std::isdigit(c) || c == '+' || c == '-' || c == '.'));
+        if (!ok) return std::nullopt;
+        scheme.push_back(static_cast<char>(std::tolower(c)));
+    }
+    return scheme;
+}
+
+bool hasControlCharacters(std::string_view url) {
+    return std::any_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+// xdg-open with the address as its one argument (no shell), reaped in the background.
+bool launchBrowser(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+void record(const std::string& url, UrlOpening result) {
+    OpenerState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.records.size() >= kMaxRecords) s.records.erase(s.records.begin());
+    s.records.push_back({url, result, std::this_thread::get_id()});
+}
+
+}  // namespace
+
+bool openUrl(std::string_view address) {
+    const std::string url(address);
+    const std::optional<std::string> scheme = schemeOf(url);
+    std::vector<std::string> allowed;
+    BrowserLaunch launch;
+    {
+        std::lock_guard lock(state().mutex);
+        allowed = state().schemes;
+        launch = state().launch;
+    }
+    const bool permitted = scheme && !hasControlCharacters(url) &&
+                           std::find(allowed.begin(), allowed.end(), *scheme) != allowed.end();
+    if (!permitted) {
+        logWarning(kTag, "not opened (scheme not allowed): " + url);
+        record(url, UrlOpening::Refused);
+        return false;
+    }
+    logInfo(kTag, "open in browser: " + url);
+    bool opened = true;
+    if (launch == BrowserLaunch::On) {
+        opened = launchBrowser(url);
+        if (!opened) logWarning(kTag, "no browser could be started for " + url);
+    }
+    record(url, opened ? UrlOpening::Opened : UrlOpening::LaunchFailed);
+    return opened;
+}
+
+void setAllowedUrlSchemes(std::vector<std::string> schemes) {
+    for (std::string& scheme : schemes) {
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    std::lock_guard lock(state().mutex);
+    state().schemes = std::move(schemes);
+}
+
+std::vector<std::string> allowedUrlSchemes() {
+    std::lock_guard lock(state().mutex);
+    return state().schemes;
+}
+
+void setBrowserLaunch(BrowserLaunch launch) {
+    std::lock_guard lock(state().mutex);
+    state().launch = launch;
+}
+
+std::vector<UrlOpenRecord> urlOpenLog() {
+    std::lock_guard lock(state().mutex);
+    return state().records;
+}
+
+void clearUrlOpenLog() {
+    std::lock_guard lock(state().mutex);
+    state().records.clear();
+}
+
+}  // namespace eng
