@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -24,6 +25,28 @@ EGLDisplay openSurfacelessDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
+// One display for the process, never terminated: terminating unloads Mesa's
+// driver, which would be loaded again by the next context and leaves what it
+// allocated unreachable.
+EGLDisplay sharedDisplay(std::string* error) {
+    static std::mutex mutex;
+    static EGLDisplay display = EGL_NO_DISPLAY;
+    std::lock_guard lock(mutex);
+    if (display != EGL_NO_DISPLAY) return display;
+    EGLDisplay opened = openSurfacelessDisplay();
+    if (opened == EGL_NO_DISPLAY) {
+        *error = "no EGL display";
+        return EGL_NO_DISPLAY;
+    }
+    EGLint major = 0, minor = 0;
+    if (!eglInitialize(opened, &major, &minor)) {
+        *error = eglFailure("eglInitialize");
+        return EGL_NO_DISPLAY;
+    }
+    display = opened;
+    return display;
+}
+
 }  // namespace
 
 std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(Size frame, const ContextAttributes& wanted,
@@ -34,10 +57,9 @@ std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(Size frame, const C
     };
     std::unique_ptr<HeadlessGLContext> self(new HeadlessGLContext());
     self->frame_ = frame;
-    EGLDisplay display = openSurfacelessDisplay();
-    if (display == EGL_NO_DISPLAY) return fail("no EGL display");
-    EGLint major = 0, minor = 0;
-    if (!eglInitialize(display, &major, &minor)) return fail(eglFailure("eglInitialize"));
+    std::string why;
+    EGLDisplay display = sharedDisplay(&why);
+    if (display == EGL_NO_DISPLAY) return fail(why);
     self->display_ = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail(eglFailure("eglBindAPI"));
 
@@ -82,8 +104,6 @@ HeadlessGLContext::~HeadlessGLContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, static_cast<EGLSurface>(surface_));
     if (context_) eglDestroyContext(display_, static_cast<EGLContext>(context_));
-    eglTerminate(display_);
-    eglReleaseThread();
 }
 
 }  // namespace eng

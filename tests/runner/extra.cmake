@@ -3,3 +3,11 @@ pkg_check_modules(RUNNERTEST_PNG REQUIRED IMPORTED_TARGET libpng)
 add_dependencies(${target} tovika assets)
 target_link_libraries(${target} PRIVATE PkgConfig::RUNNERTEST_PNG)
 target_compile_definitions(${target} PRIVATE TOVIKA_RUNNER_PROGRAM="$<TARGET_FILE:tovika>")
+# The runner starts a Java VM: under the address sanitizer the VM handles
+# SIGSEGV itself and keeps its memory until exit; under the thread sanitizer
+# the VM's and Mesa's own synchronisation is invisible (tsan.supp).
+if(TOVIKA_SANITIZE STREQUAL "address")
+  list(APPEND test_properties ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+elseif(TOVIKA_SANITIZE STREQUAL "thread")
+  list(APPEND test_properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
