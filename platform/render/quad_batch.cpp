@@ -170,6 +170,7 @@ void QuadBatch::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     quads_ += quadCount;
+    if (recorder_) recorder_->insert(recorder_->end(), vertices_.begin(), vertices_.end());
     vertices_.clear();
 }
 

@@ -40,6 +40,8 @@ public:
     uint64_t drawCalls() const { return drawCalls_; }
     uint64_t quads() const { return quads_; }
     void resetCounters() { drawCalls_ = quads_ = 0; }
+    // Benchmarks: every vertex drawn is also appended here (null: off).
+    void setRecorder(std::vector<QuadVertex>* recorder) { recorder_ = recorder; }
 
 private:
     GLuint program_ = 0;
@@ -59,6 +61,7 @@ private:
     float threshold_ = -1.0f;
     uint64_t drawCalls_ = 0;
     uint64_t quads_ = 0;
+    std::vector<QuadVertex>* recorder_ = nullptr;
 };
 
 // The corners of a w × h rectangle at the origin through a transform.

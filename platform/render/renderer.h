@@ -51,6 +51,8 @@ public:
     };
     FrameStats stats() const { return stats_; }
     GLTextureCache& textures() { return textures_; }
+    // Benchmarks: the vertices of every quad drawn from now on (null: off).
+    void setQuadRecorder(std::vector<QuadVertex>* recorder) { batch_.setRecorder(recorder); }
 
 private:
     void drawScene(const Scene& scene, DrawContext& ctx);
