@@ -1,11 +1,15 @@
 #include "screens/start_pings.h"
 
+#include <cctype>
+
 #include "build_settings.h"
 #include "core/game_tables.h"
 #include "core/global_var.h"
 #include "core/percent_encoding.h"
+#include "platform/base/log.h"
 #include "platform/net/http_client.h"
 #include "platform/net/server_addresses.h"
+#include "platform/net/url_masking.h"
 #include "platform/store/key_value_store.h"
 
 namespace {
@@ -14,9 +18,23 @@ const char* pingPath(StartPing ping) {
     return ping == StartPing::Install ? "/api/app_install" : "/api/app_open";
 }
 
-// The HTTP client logs the address with its query values masked, so the key stays out of the log.
+bool isHttps(const std::string& url) {
+    static constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size()) return false;
+    for (size_t i = 0; i < kScheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    }
+    return true;
+}
+
+// The key travels in the query: only over https, and only masked in any log line.
 void send(StartPing ping, const std::string& packageName) {
-    eng::HttpClient::shared().get(startPingUrl(ping, packageName));
+    const std::string url = startPingUrl(ping, packageName);
+    if (!isHttps(url)) {
+        eng::logWarning("splash", "start ping not sent, the content server is not https: " + eng::maskedUrl(url));
+        return;
+    }
+    eng::HttpClient::shared().get(url);
 }
 
 }  // namespace

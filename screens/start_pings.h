@@ -2,6 +2,7 @@
 // The splash's reports to the maker's content server: the install ping on the
 // first start only, the open ping on every start. Sent and forgotten through
 // the HTTP client; nothing waits for them and their answers are dropped.
+// They carry the content server's key, so they go only to an https address.
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/jni/fake_host.h"
 #include "platform/jni/host_call_log.h"
 #include "platform/net/net_activity.h"
+#include "platform/net/net_limits.h"
 #include "platform/net/net_log.h"
 #include "platform/net/server_addresses.h"
 #include "platform/scene/director.h"
@@ -43,6 +46,7 @@ protected:
         host.setAnswer(HostClass::kAdMobBannerWrapper, "hideBanner", "()V", std::monostate{});
         std::string error;
         ASSERT_TRUE(content.start(&error)) << error;
+        trustContentServer();
         content.serve(kInstallPath, loopback::Response::text(200, "ok"));
         content.serve(kOpenPath, loopback::Response::text(200, "ok"));
         ASSERT_TRUE(eng::ServerAddresses::setOverride(eng::ServerName::ContentServer, content.baseUrl()));
@@ -53,7 +57,19 @@ protected:
         EXPECT_TRUE(eng::waitUntilNetworkIdle(15s)) << "pings still in flight";
         GameTest::TearDown();
         eng::ServerAddresses::clearOverride(eng::ServerName::ContentServer);
+        eng::resetNetLimits();
         content.stop();
+        std::filesystem::remove(certificateFile);
+    }
+
+    // The pings go only to https: the client trusts the loopback server's own certificate.
+    void trustContentServer() {
+        certificateFile = std::filesystem::temp_directory_path() /
+                          ("tovika-splash-" + std::to_string(::getpid()) + "-" + std::to_string(content.port()) + ".pem");
+        std::ofstream(certificateFile, std::ios::trunc) << content.certificatePem();
+        eng::NetLimits limits = eng::NetLimits::fromBuildSettings();
+        limits.trustedCertificatesFile = certificateFile.string();
+        eng::setNetLimits(limits);
     }
 
     // A new process on the same stored data: same draws, empty caches and records.
@@ -94,7 +110,15 @@ protected:
 
     eng::FakeHost host;
     eng::ScopedHostBackend useHost{host};
-    loopback::Server content;
+    loopback::Server content{httpsOnLoopback()};
+    std::filesystem::path certificateFile;
+
+private:
+    static loopback::ServerOptions httpsOnLoopback() {
+        loopback::ServerOptions options;
+        options.scheme = loopback::Scheme::Https;
+        return options;
+    }
 };
 
 }  // namespace splash_test

@@ -2,7 +2,7 @@
 // ping only on the first start and before the open ping, "f_st" stored false,
 // the package name made safe for the query, and the key never in a record.
 
-#include <map>
+#include <algorithm>
 
 #include "core/game_tables.h"
 #include "core/percent_encoding.h"
@@ -26,6 +26,12 @@ std::vector<std::pair<std::string, std::string>> queryPairs(const std::string& q
         start = end + 1;
     }
     return pairs;
+}
+
+std::string withoutKey(std::string text) {
+    const std::string key = settings::kContentServerKey;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key)) text.replace(at, key.size(), "<key>");
+    return text;
 }
 
 std::string percentDecoded(const std::string& text) {
@@ -93,6 +99,14 @@ TEST_F(StartPings, TheFirstStartSendsInstallThenOpenAndLaterStartsOnlyOpen) {
     expectPingQuery(received(kOpenPath).at(0), kPackageName);
     EXPECT_FALSE(eng::KeyValueStore::shared().getBool(game::keys::kFirstStart, true));
     expectKeyNowhere();
+    // The screen's name, the banner hidden, then the package name for the pings.
+    std::vector<std::string> hostCalls;
+    for (const eng::HostCallRecord& call : eng::hostCallLog()) hostCalls.push_back(call.method);
+    const std::vector<std::string> firstCalls{"logScreen", "hideBanner", "getPackageName"};
+    ASSERT_GE(hostCalls.size(), firstCalls.size());
+    auto at = std::find(hostCalls.begin(), hostCalls.end(), "logScreen");
+    ASSERT_NE(at, hostCalls.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + std::min<std::ptrdiff_t>(3, hostCalls.end() - at)), firstCalls);
 
     for (int start = 2; start <= 3; ++start) {
         SCOPED_TRACE(testing::Message() << "start " << start);
@@ -109,7 +123,8 @@ TEST_F(StartPings, TheFirstStartSendsInstallThenOpenAndLaterStartsOnlyOpen) {
 }
 
 TEST_F(StartPings, AFailedInstallPingIsNotRepeatedAndTheSplashGoesOn) {
-    content.stop();  // nobody listens at the content server's address now
+    content.script(kInstallPath, loopback::Behaviour::answerStatus(503));
+    content.script(kOpenPath, loopback::Behaviour::answerStatus(503));
     ASSERT_TRUE(launch());
     ASSERT_TRUE(eng::waitUntilNetworkIdle(kPingWait));
     const auto requests = contentRequests();
@@ -156,13 +171,35 @@ TEST_F(StartPings, ThePackageNameIsPercentEncodedSoItCannotAddPairs) {
     }
 }
 
+TEST_F(StartPings, AnAddressThatIsNotHttpsGetsNoPingSoTheKeyNeverTravelsInClear) {
+    loopback::Server plain;
+    ASSERT_TRUE(plain.start());
+    ASSERT_TRUE(eng::ServerAddresses::setOverride(eng::ServerName::ContentServer, plain.baseUrl()));
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(eng::waitUntilNetworkIdle(kPingWait));
+    EXPECT_TRUE(contentRequests().empty());
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_FALSE(eng::KeyValueStore::shared().getBool(game::keys::kFirstStart, true));
+    size_t refusals = 0;
+    for (const eng::LogLine& line : eng::capturedLog()) {
+        if (line.priority == eng::LogPriority::Warning && line.text.find("start ping not sent") != std::string::npos) {
+            ++refusals;
+        }
+    }
+    EXPECT_EQ(refusals, 2u);
+    expectKeyNowhere();
+    EXPECT_TRUE(runUntilScreen("SceneLoading")) << "the splash goes on";
+    plain.stop();
+}
+
 TEST_F(StartPings, TheRequestLogShowsThePingsWithTheirQueryValuesMasked) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(eng::waitUntilNetworkIdle(kPingWait));
     const auto requests = contentRequests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].maskedUrl, content.baseUrl() + "/api/app_install?key=***&platform=***&package=***");
-    EXPECT_EQ(requests[1].maskedUrl, content.baseUrl() + "/api/app_open?key=***&platform=***&package=***");
+    // Compared with the key blanked, so that a failure cannot print it.
+    EXPECT_EQ(withoutKey(requests[0].maskedUrl), content.baseUrl() + "/api/app_install?key=***&platform=***&package=***");
+    EXPECT_EQ(withoutKey(requests[1].maskedUrl), content.baseUrl() + "/api/app_open?key=***&platform=***&package=***");
     expectKeyNowhere();
 }
 
