@@ -7,6 +7,8 @@
 #include "platform/files/file_utils.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/director.h"
+#include "platform/sprite/sprite_frame_cache.h"
+#include "platform/texture/texture_cache.h"
 
 namespace driver {
 namespace {
@@ -130,6 +132,9 @@ bool HeadlessDriver::hasEnded() const { return eng::Director::instance().hasEnde
 void HeadlessDriver::shutdown() {
     eng::Director::instance().reset();
     eng::AudioEngine::resetForTests();
+    // Each run starts with fresh picture caches, as a new process would.
+    eng::SpriteFrameCache::instance().reset();
+    eng::TextureCache::instance().reset();
     started_ = false;
 }
 
