@@ -1,0 +1,16 @@
+#pragma once
+// Skeleton steps the screens share.
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class SkeletonAnimation;
+}
+
+// Plays `once` on track 0 and queues `idle`, looped, behind it; `whenIdle`
+// runs when the idle animation starts. When the idle animation cannot be
+// queued (an unknown name, a skeleton that failed to load) `whenIdle` runs at
+// once instead, so a busy flag it clears is never left set.
+void playOnceThenIdle(eng::SkeletonAnimation& skeleton, const std::string& once, const std::string& idle,
+                      const std::function<void()>& whenIdle);
