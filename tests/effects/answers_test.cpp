@@ -99,10 +99,11 @@ TEST_F(Answers, BothOverlaysPopTheMascotAndClearThemselves) {
         startClock();
         show(layer);
         ASSERT_EQ(layer->getChildrenCount(), 2u);
-        eng::Sprite* backdrop = dimmer();
-        eng::SkeletonAnimation* cheer = mascot();
+        // Held, so that they can be looked at once removed.
+        const eng::Ptr<eng::Sprite> backdrop = dimmer();
+        const eng::Ptr<eng::SkeletonAnimation> cheer = mascot();
         ASSERT_TRUE(backdrop && cheer);
-        EXPECT_EQ(layer->childrenInDrawOrder().front(), backdrop) << "the dimmer first";
+        EXPECT_EQ(layer->childrenInDrawOrder().front(), backdrop.get()) << "the dimmer first";
         EXPECT_EQ(backdrop->getPictureName(), "BGTransparan.png");
         EXPECT_EQ(backdrop->getPosition(), eng::Vec2(512, 384));
         EXPECT_EQ(backdrop->getLocalZOrder(), 5);
