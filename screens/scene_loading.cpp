@@ -179,9 +179,10 @@ void SceneLoading::playPictures() {
 void SceneLoading::playVegetables() {
     for (int i = 0; i < kVegetables; ++i) {
         eng::SkeletonAnimation* skeleton = sayur[static_cast<size_t>(i)];
-        skeleton->runAction(seq({rise(), wait(0.75), eng::CallFunc::create([this, i] { actionSayur(i); }),
-                                 eng::JumpBy::create(0.5, {0, 0}, 60, 1),
-                                 eng::EaseBackIn::create(eng::MoveTo::create(1.0, flyTargets[static_cast<size_t>(i)]))}));
+        skeleton->runAction(
+            seq({rise(), wait(0.75), eng::CallFunc::create([this, i] { actionSayur(i); }),
+                 eng::JumpBy::create(0.5, {0, 0}, 60, 1),
+                 eng::EaseBackIn::create(eng::MoveTo::create(1.0, flyTargets[static_cast<size_t>(i)]))}));
     }
 }
 

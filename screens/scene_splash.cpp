@@ -119,7 +119,8 @@ void SceneSplash::loadAsset() {
     loadingBar = bar.get();
 
     for (int i = 0; i < kGamePacks; ++i) {
-        runAction(seq({eng::DelayTime::create(kPackInterval * (i + 1)), eng::CallFunc::create([this, i] { loadPack(i); })}));
+        runAction(
+            seq({eng::DelayTime::create(kPackInterval * (i + 1)), eng::CallFunc::create([this, i] { loadPack(i); })}));
     }
 }
 

@@ -290,7 +290,9 @@ TEST_F(Intro, AMissingSkeletonOrPictureIsLoggedAndTheIntroStillReachesTheMenu) {
     EXPECT_EQ(game.screenClassName(), "SceneMenu");
 
     bool pictureNamed = false;
-    for (const auto& w : eng::placeholderWarnings()) pictureNamed = pictureNamed || w.picture == "SceneLoading/KubisDepan.png";
+    for (const auto& w : eng::placeholderWarnings()) {
+        pictureNamed = pictureNamed || w.picture == "SceneLoading/KubisDepan.png";
+    }
     EXPECT_TRUE(pictureNamed);
     bool skeletonLogged = false;
     for (const eng::LogLine& line : eng::capturedLog()) {

@@ -6,11 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../runner/runner_process.h"
 #include "build_settings.h"
 
 namespace {
+
+std::vector<std::string> childEnvironment() {
+#ifdef TOVIKA_RUNNER_CHILD_ENV
+    return {TOVIKA_RUNNER_CHILD_ENV};
+#else
+    return {};
+#endif
+}
 
 std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -23,8 +33,10 @@ TEST(RunnerDump, TheKeyIsInNeitherTheDumpNorTheRunnersOutput) {
     std::string pattern = (std::filesystem::temp_directory_path() / "splash-runner-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
-    const RunResult run = runTovika({"run", "--script", "-", "--frame", "1366x768", "--data", (folder / "data").string()},
-                                    folder.string(), "wait 0.5\ndump start.json\nwait 6\ndump later.json\n");
+    const std::vector<std::string> args{"run", "--script", "-", "--frame", "1366x768", "--data",
+                                        (folder / "data").string()};
+    const std::string script = "wait 0.5\ndump start.json\nwait 6\ndump later.json\n";
+    const RunResult run = runTovika(args, folder.string(), script, childEnvironment());
     ASSERT_EQ(run.status, 0) << run.err;
 
     const std::string key = settings::kContentServerKey;

@@ -64,8 +64,9 @@ protected:
 
     // The pings go only to https: the client trusts the loopback server's own certificate.
     void trustContentServer() {
-        certificateFile = std::filesystem::temp_directory_path() /
-                          ("tovika-splash-" + std::to_string(::getpid()) + "-" + std::to_string(content.port()) + ".pem");
+        const std::string name =
+            "tovika-splash-" + std::to_string(::getpid()) + "-" + std::to_string(content.port()) + ".pem";
+        certificateFile = std::filesystem::temp_directory_path() / name;
         std::ofstream(certificateFile, std::ios::trunc) << content.certificatePem();
         eng::NetLimits limits = eng::NetLimits::fromBuildSettings();
         limits.trustedCertificatesFile = certificateFile.string();

@@ -178,7 +178,7 @@ TEST_F(Splash, TheBarFillsOneSeventhPerPackAFifthOfASecondApartThenTheIntroFollo
     ASSERT_EQ(changes.size(), 7u);
     for (size_t i = 0; i < changes.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "pack " << i);
-        EXPECT_NEAR(static_cast<double>(changes[i].frame), 6.0 * static_cast<double>(i + 1), 1.0);
+        EXPECT_EQ(changes[i].frame, 6u * (i + 1));
         EXPECT_NEAR(changes[i].percentage, static_cast<float>(i + 1) * 14.285714f, 1e-4);
     }
     EXPECT_NEAR(changes.front().percentage, 14.285714f, 1e-5);
@@ -188,8 +188,8 @@ TEST_F(Splash, TheBarFillsOneSeventhPerPackAFifthOfASecondApartThenTheIntroFollo
     std::vector<std::string> packs;
     for (size_t i = packEventsBefore; i < cache.packLog().size(); ++i) {
         const auto& event = cache.packLog()[i];
-        packs.push_back(std::string(event.kind == eng::SpriteFrameCache::PackEvent::Kind::Loaded ? "load " : "unload ") +
-                        event.plist);
+        const bool loaded = event.kind == eng::SpriteFrameCache::PackEvent::Kind::Loaded;
+        packs.push_back(std::string(loaded ? "load " : "unload ") + event.plist);
     }
     EXPECT_EQ(packs, (std::vector<std::string>{"load tpack/TovikaSayur-0.plist", "load tpack/TovikaSayur-1.plist",
                                                "load tpack/TovikaSayur-2.plist", "load tpack/TovikaSayur-3.plist",
@@ -202,7 +202,7 @@ TEST_F(Splash, TheBarFillsOneSeventhPerPackAFifthOfASecondApartThenTheIntroFollo
     ASSERT_EQ(transitions.size(), 2u) << "the launch's, then the splash's";
     EXPECT_EQ(transitions[1].incomingLayerClass, "SceneLoading");
     EXPECT_EQ(transitions[1].duration, 0.0f);
-    EXPECT_NEAR(static_cast<double>(transitions[1].frame - barFrame), 54.0, 1.0);
+    EXPECT_EQ(transitions[1].frame - barFrame, 54u);
     EXPECT_EQ(audioTimes(eng::AudioOp::UnloadEffect, "sfx/tarvostudio.ogg").size(), 1u);
     EXPECT_TRUE(eng::placeholderWarnings().empty());
 }

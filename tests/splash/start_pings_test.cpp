@@ -30,7 +30,9 @@ std::vector<std::pair<std::string, std::string>> queryPairs(const std::string& q
 
 std::string withoutKey(std::string text) {
     const std::string key = settings::kContentServerKey;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key)) text.replace(at, key.size(), "<key>");
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key)) {
+        text.replace(at, key.size(), "<key>");
+    }
     return text;
 }
 
@@ -198,8 +200,9 @@ TEST_F(StartPings, TheRequestLogShowsThePingsWithTheirQueryValuesMasked) {
     const auto requests = contentRequests();
     ASSERT_EQ(requests.size(), 2u);
     // Compared with the key blanked, so that a failure cannot print it.
-    EXPECT_EQ(withoutKey(requests[0].maskedUrl), content.baseUrl() + "/api/app_install?key=***&platform=***&package=***");
-    EXPECT_EQ(withoutKey(requests[1].maskedUrl), content.baseUrl() + "/api/app_open?key=***&platform=***&package=***");
+    const std::string masked = "?key=***&platform=***&package=***";
+    EXPECT_EQ(withoutKey(requests[0].maskedUrl), content.baseUrl() + "/api/app_install" + masked);
+    EXPECT_EQ(withoutKey(requests[1].maskedUrl), content.baseUrl() + "/api/app_open" + masked);
     expectKeyNowhere();
 }
 
