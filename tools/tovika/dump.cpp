@@ -11,6 +11,7 @@
 #include "platform/net/net_log.h"
 #include "platform/scene/director.h"
 #include "platform/store/key_value_store.h"
+#include "platform/system/url_opener.h"
 
 namespace tovika {
 namespace {
@@ -123,6 +124,26 @@ Value host(Allocator& a) {
     return out;
 }
 
+const char* openingName(eng::UrlOpening result) {
+    switch (result) {
+        case eng::UrlOpening::Opened: return "opened";
+        case eng::UrlOpening::Refused: return "refused";
+        case eng::UrlOpening::LaunchFailed: return "launch failed";
+    }
+    return "";
+}
+
+Value urls(Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    for (const eng::UrlOpenRecord& record : eng::urlOpenLog()) {
+        Value item(rapidjson::kObjectType);
+        item.AddMember("url", text(record.url, a), a);
+        item.AddMember("result", text(openingName(record.result), a), a);
+        out.PushBack(item, a);
+    }
+    return out;
+}
+
 Value requests(Allocator& a) {
     Value out(rapidjson::kArrayType);
     for (const eng::NetLogEntry& entry : eng::NetLog::requests()) {
@@ -164,8 +185,7 @@ std::string buildDump() {
     doc.AddMember("audio", audio(a), a);
     doc.AddMember("music", music(a), a);
     doc.AddMember("host", host(a), a);
-    // Opening a URL is a host call; the runner has no other record of it.
-    doc.AddMember("urls", Value(rapidjson::kArrayType), a);
+    doc.AddMember("urls", urls(a), a);
     doc.AddMember("requests", requests(a), a);
     doc.AddMember("log", logLines(a), a);
 

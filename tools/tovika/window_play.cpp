@@ -16,6 +16,7 @@
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/director.h"
+#include "platform/system/url_opener.h"
 
 namespace tovika {
 namespace {
@@ -194,6 +195,8 @@ int playInWindow(const RunnerOptions& options) {
     if (auto why = openVideo()) {
         return refuse("no display to open a window on (" + *why + "); to run without one, use 'tovika run --script FILE'");
     }
+    // In a window the game's links open in the browser; headless runs only record them.
+    eng::setBrowserLaunch(eng::BrowserLaunch::On);
     Window window;
     eng::Renderer renderer;
     driver::HeadlessDriver game;
