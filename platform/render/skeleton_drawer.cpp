@@ -1,11 +1,17 @@
 #include <algorithm>
 
+#include "platform/label/glyph_set.h"
+#include "platform/label/text_layout.h"
+#include "platform/label/utf8.h"
 #include "platform/render/builtin_drawers.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/texture/texture_cache.h"
 
 namespace eng {
 namespace {
+
+// A font of the machine's own for the name on a skeleton drawn as a box.
+constexpr const char* kBoxFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The region's corners on its page, in the order of the picture's corners
 // (lower left, lower right, upper right, upper left). A region packed turned
@@ -46,6 +52,27 @@ void boundsBox(const SkeletonAnimation& skeleton, DrawContext& ctx) {
     ctx.addRect({b.minX(), b.maxY() - t, b.size.width, t}, edge);
     ctx.addRect({b.minX(), b.minY(), t, b.size.height}, edge);
     ctx.addRect({b.maxX() - t, b.minY(), t, b.size.height}, edge);
+
+    // Labelled with the skeleton's name, so a screenshot says what stands there.
+    std::string name = skeleton.getJsonFile();
+    const size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const float size = std::clamp(b.size.height * 0.15f, 8.0f, 48.0f);
+    Ptr<GlyphSet> glyphs = GlyphSet::load(kBoxFont, size, 0, nullptr);
+    if (!glyphs) return;
+    const TextLayout layout =
+        layoutText(utf8::decode(name), glyphs.get(), b.size, TextHAlignment::Center, TextVAlignment::Center);
+    const Color4B ink = tinted({255, 255, 255, 255}, ctx.color(), ctx.opacity());
+    for (const PlacedGlyph& g : layout.glyphs) {
+        GlyphAtlas::Slot slot;
+        if (!g.placed() || !ctx.glyphs().slotFor(g.glyph->fill, slot, [&ctx] { ctx.batch().flush(); })) continue;
+        const GlyphBitmap& bitmap = g.glyph->fill;
+        const Rect rect{b.minX() + g.pen.x + static_cast<float>(bitmap.left),
+                        b.minY() + g.pen.y + static_cast<float>(bitmap.top - bitmap.height),
+                        static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+        const Color4B corners[4] = {ink, ink, ink, ink};
+        ctx.addRect(rect, corners, slot.texture, &slot.uv);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // share a progress bar shows, label glyphs and letters, particles with
 // additive blending, and skeletons at their setup pose.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/files/file_utils.h"
 #include "platform/label/label.h"
 #include "platform/particles/particle_system.h"
@@ -185,6 +189,43 @@ TEST_F(PictureTest, SkeletonDrawsItsSetupPoseInsideItsBounds) {
     ASSERT_FALSE(box.isEmpty());
     EXPECT_NE(at(static_cast<int>(box.midX()), static_cast<int>(box.midY())), (Pixel{0, 0, 0}));
     EXPECT_EQ(at(static_cast<int>(box.maxX()) + 3, static_cast<int>(box.midY())), (Pixel{0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PictureTest, ASkeletonWithoutItsRegionsDrawsItsBoundsAsALabelledBox) {
+    // The export's attachment names a region the atlas does not have.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "render-test-skeleton";
+    std::filesystem::create_directories(root / "spine");
+    std::filesystem::copy_file(std::string(TOVIKA_BUILT_ASSETS) + "/spine/Tomat.png", root / "spine/Tomat.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream json(std::string(TOVIKA_BUILT_ASSETS) + "/spine/Tomat.json");
+    std::stringstream text;
+    text << json.rdbuf();
+    std::ofstream(root / "spine/Box.json") << text.str();
+    std::ofstream(root / "spine/Box.atlas") << "\nTomat.png\nsize: 380,380\nformat: RGBA8888\nfilter: Linear,Linear\n"
+                                               "repeat: none\nSomethingElse\n  rotate: false\n  xy: 0, 0\n"
+                                               "  size: 10, 10\n  orig: 10, 10\n  offset: 0, 0\n  index: -1\n";
+    eng::FileUtils::setAssetRoot(root.string());
+    auto skeleton = eng::SkeletonAnimation::createWithJsonFile("spine/Box.json", "spine/Box.atlas", 0.2f);
+    ASSERT_TRUE(skeleton->isLoaded());
+    ASSERT_TRUE(skeleton->setupPose().empty());
+    skeleton->setPosition(100, 10);
+    scene->addChild(skeleton);
+    draw();
+    const eng::Rect box = skeleton->getBoundingBox();  // 76 x 76 from (62, 10)
+    EXPECT_EQ(at(static_cast<int>(box.minX()) + 1, static_cast<int>(box.midY())), (Pixel{255, 0, 255})) << "edge";
+    int ink = 0;
+    for (int y = static_cast<int>(box.minY()) + 3; y < static_cast<int>(box.maxY()) - 3; ++y) {
+        for (int x = static_cast<int>(box.minX()) + 3; x < static_cast<int>(box.maxX()) - 3; ++x) {
+            const Pixel p = at(x, y);
+            ink += (p.g > 150) ? 1 : 0;  // white name over the faint magenta fill
+        }
+    }
+    EXPECT_GT(ink, 20) << "the box carries the skeleton's name";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

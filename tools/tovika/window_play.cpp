@@ -119,7 +119,7 @@ eng::Vec2 toPoint(int x, int y, float zoom) {
 
 class PlayLoop {
 public:
-    PlayLoop(driver::HeadlessDriver& game, SDL_Window* window, float zoom) : game_(game), window_(window), zoom_(zoom) {}
+    PlayLoop(driver::HeadlessDriver& game, float zoom) : game_(game), zoom_(zoom) {}
 
     void run() {
         using Clock = std::chrono::steady_clock;
@@ -179,7 +179,6 @@ private:
     }
 
     driver::HeadlessDriver& game_;
-    SDL_Window* window_;
     float zoom_;
     bool quit_ = false;
     bool pressed_ = false;
@@ -219,11 +218,14 @@ int playInWindow(const RunnerOptions& options) {
     if (!(zoom > 0.05f && zoom <= 4.0f)) zoom = 1.0f;
     SDL_SetWindowSize(window.handle(), static_cast<int>(std::lround(options.frame.width * zoom)),
                       static_cast<int>(std::lround(options.frame.height * zoom)));
-    renderer.setOutputScale(zoom);
+    // The drawable may be denser than the window's own pixels (high-density screens).
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window.handle(), &drawableWidth, &drawableHeight);
+    renderer.setOutputScale(drawableWidth > 0 ? static_cast<float>(drawableWidth) / options.frame.width : zoom);
     SDL_ShowWindow(window.handle());
     window.openAudio();
 
-    PlayLoop(game, window.handle(), zoom).run();
+    PlayLoop(game, zoom).run();
     renderer.detach(eng::Director::instance());
     game.shutdown();
     return 0;
