@@ -6,6 +6,7 @@
 
 #include "effects_fixture.h"
 #include "platform/particles/particle_explosion.h"
+#include "platform/particles/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/sprite/sprite.h"
 
@@ -214,6 +215,35 @@ TEST_F(Result, ThreeStarsStartFireworksPraiseAndConfettiAt455AndRepeatTheCycle) 
     EXPECT_EQ(draws[0].high, 4);
     EXPECT_EQ(draws[1].low, 1);
     EXPECT_EQ(draws[1].high, 15) << "confetti begins once the wait is over";
+}
+
+TEST_F(Result, ThePraiseVoicesByNumber) {
+    const std::pair<int, const char*> voices[] = {
+        {1, "sfx/kamu_juara"}, {2, "sfx/wow_kamu_hebat"}, {3, "sfx/hebat_kamu_istimewa"}, {4, "sfx/kamu_memang_pintar"}};
+    for (const auto& [n, voice] : voices) {
+        eng::AudioEngine::clearCallLog();
+        CustomVar::sPujian(n);
+        ASSERT_EQ(effectsPlayed().size(), 1u) << n;
+        EXPECT_EQ(effectsPlayed()[0].sound, voice);
+    }
+    eng::AudioEngine::clearCallLog();
+    CustomVar::sPujian(0);
+    CustomVar::sPujian(5);
+    EXPECT_TRUE(effectsPlayed().empty());
+}
+
+TEST_F(Result, LeavingTheScreenEndsTheResult) {
+    CustomVar::showResult(layer, 2);
+    game.runSeconds(20);
+    ASSERT_FALSE(eng::ParticleSystem::liveEmitters().empty());
+    eng::Director::instance().replaceScene(ScreenFrame::makeScene<EffectsProbeScreen>(), 0.25f);
+    game.runSeconds(0.5);
+    ASSERT_EQ(game.screenLayer()->getChildrenCount(), 0u);
+    eng::AudioEngine::clearCallLog();
+    game.runSeconds(20);
+    EXPECT_TRUE(effectsPlayed().empty()) << "no more praise or star sounds";
+    EXPECT_TRUE(eng::ParticleSystem::liveEmitters().empty()) << "the old layer's fireworks went with it";
+    EXPECT_EQ(game.screenLayer()->getChildrenCount(), 0u) << "nothing spills onto the next screen";
 }
 
 TEST_F(Result, AStarCountOutsideOneToFiveShowsNothing) {
