@@ -1,8 +1,8 @@
 // The result's confetti: one falling, turning, swaying piece per call, and
 // the next call queued on the layer, so it never stops while the screen lives.
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/custom_var.h"
 #include "core/effect_parts.h"
@@ -20,6 +20,7 @@ constexpr float kStartY = 800.0f;
 constexpr float kEndY = -100.0f;
 constexpr double kTurnStep = 0.1;
 constexpr float kTurn = 15.0f;
+constexpr int kSwayMoves = 4;
 constexpr double kSwaySeconds = 2.0;
 constexpr int kSwayReach = 100;
 constexpr int kConfettiZ = 11;
@@ -44,11 +45,12 @@ void CustomVar::partikelGenerator(eng::Node* layer) {
         eng::RemoveSelf::create(),
     }));
     // The removal at the end of the fall cuts the sway short.
-    std::array<eng::Ptr<eng::Action>, 5> sway;
-    sway[0] = eng::DelayTime::create(startWait);
-    for (size_t i = 1; i < sway.size(); ++i)
-        sway[i] = eng::MoveBy::create(kSwaySeconds, {static_cast<float>(eng::Random::intIn(-kSwayReach, kSwayReach)), 0});
-    piece->runAction(eng::Sequence::create({sway[0], sway[1], sway[2], sway[3], sway[4]}));
+    std::vector<eng::Ptr<eng::Action>> sway{eng::DelayTime::create(startWait)};
+    for (int i = 0; i < kSwayMoves; ++i) {
+        const float reach = static_cast<float>(eng::Random::intIn(-kSwayReach, kSwayReach));
+        sway.push_back(eng::MoveBy::create(kSwaySeconds, {reach, 0}));
+    }
+    piece->runAction(eng::Sequence::create(sway));
 
     // The next piece after 0 s (draws up to 7) or 1 s (8 to 10).
     const double nextWait = eng::Random::intIn(1, 10) / 8;

@@ -219,7 +219,11 @@ TEST_F(Result, ThreeStarsStartFireworksPraiseAndConfettiAt455AndRepeatTheCycle) 
 
 TEST_F(Result, ThePraiseVoicesByNumber) {
     const std::pair<int, const char*> voices[] = {
-        {1, "sfx/kamu_juara"}, {2, "sfx/wow_kamu_hebat"}, {3, "sfx/hebat_kamu_istimewa"}, {4, "sfx/kamu_memang_pintar"}};
+        {1, "sfx/kamu_juara"},
+        {2, "sfx/wow_kamu_hebat"},
+        {3, "sfx/hebat_kamu_istimewa"},
+        {4, "sfx/kamu_memang_pintar"},
+    };
     for (const auto& [n, voice] : voices) {
         eng::AudioEngine::clearCallLog();
         CustomVar::sPujian(n);
