@@ -58,3 +58,15 @@ TEST_F(RunnerTest, HelpListsTheCommandsAndOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, PlayShowsTheFrameAtTheGamesZoomAndQuitsWhenClosed) {
+    // SDL's offscreen driver stands in for a display; SIGTERM is what closing the window sends.
+    const RunResult run = runTovikaUntilThenStop({"play", "--frame", "800x600", "--data", path("data")}, folder,
+                                                 "close it to quit", {"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("600x450 window (frame 800x600 at zoom 0.75)"), std::string::npos) << run.out << run.err;
+}
+
+}  // namespace

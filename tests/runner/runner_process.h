@@ -14,3 +14,8 @@ struct RunResult {
 // env: extra NAME=VALUE entries; unset: names removed from the environment.
 RunResult runTovika(const std::vector<std::string>& args, const std::string& folder, const std::string& input = {},
                     const std::vector<std::string>& env = {}, const std::vector<std::string>& unset = {});
+
+// Starts tovika, reads its standard output until `marker` shows (or it ends),
+// then asks it to quit with SIGTERM, as closing the window would, and waits.
+RunResult runTovikaUntilThenStop(const std::vector<std::string>& args, const std::string& folder,
+                                 const std::string& marker, const std::vector<std::string>& env = {});

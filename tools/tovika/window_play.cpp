@@ -224,6 +224,12 @@ int playInWindow(const RunnerOptions& options) {
     renderer.setOutputScale(drawableWidth > 0 ? static_cast<float>(drawableWidth) / options.frame.width : zoom);
     SDL_ShowWindow(window.handle());
     window.openAudio();
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window.handle(), &shownWidth, &shownHeight);
+    std::printf("tovika play: %dx%d window (frame %.0fx%.0f at zoom %.2f); close it to quit\n", shownWidth,
+                shownHeight, static_cast<double>(options.frame.width), static_cast<double>(options.frame.height),
+                static_cast<double>(zoom));
+    std::fflush(stdout);
 
     PlayLoop(game, zoom).run();
     renderer.detach(eng::Director::instance());
