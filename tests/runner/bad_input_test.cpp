@@ -62,6 +62,9 @@ TEST_F(RunnerTest, HelpListsTheCommandsAndOptions) {
 namespace {
 
 TEST_F(RunnerTest, PlayShowsTheFrameAtTheGamesZoomAndQuitsWhenClosed) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "SDL unloads Mesa's driver when it quits, which the thread sanitizer's library suppressions cannot follow";
+#endif
     // SDL's offscreen driver stands in for a display; SIGTERM is what closing the window sends.
     const RunResult run = runTovikaUntilThenStop({"play", "--frame", "800x600", "--data", path("data")}, folder,
                                                  "close it to quit", {"SDL_VIDEODRIVER=offscreen"});
