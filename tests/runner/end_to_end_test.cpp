@@ -104,10 +104,15 @@ TEST_F(RunnerTest, ScriptFromTheSplashGivesDumpsOnSimulatedTimeAndAScreenshot) {
     }
     EXPECT_TRUE(loadHookLogged) << "the library was loaded as the host loads it";
     bool splashAnalytics = false;
+    double previous = 0;
     for (const auto& call : start["host"].GetArray()) {
-        splashAnalytics = splashAnalytics || (std::string(call["method"].GetString()) == "logScreen" &&
-                                              call["args"].Size() == 1 &&
-                                              std::string(call["args"][0].GetString()) == "SceneSplash");
+        const bool isSplash = std::string(call["method"].GetString()) == "logScreen" && call["args"].Size() == 1 &&
+                              std::string(call["args"][0].GetString()) == "SceneSplash";
+        if (isSplash) EXPECT_EQ(call["t"].GetDouble(), 0.0) << "the launch makes the splash at time 0";
+        splashAnalytics = splashAnalytics || isSplash;
+        EXPECT_GE(call["t"].GetDouble(), previous) << "host calls in time order";
+        EXPECT_LE(call["t"].GetDouble(), start["time"].GetDouble());
+        previous = call["t"].GetDouble();
     }
     EXPECT_TRUE(splashAnalytics);
 

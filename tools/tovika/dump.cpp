@@ -3,6 +3,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "host_call_times.h"
 #include "node_details.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
@@ -108,10 +109,11 @@ Value hostValue(const eng::HostValue& v, Allocator& a) {
 
 Value host(Allocator& a) {
     Value out(rapidjson::kArrayType);
-    for (const eng::HostCallRecord& call : eng::hostCallLog()) {
+    const std::vector<eng::HostCallRecord> calls = eng::hostCallLog();
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const eng::HostCallRecord& call = calls[i];
         Value entry(rapidjson::kObjectType);
-        // The host record keeps no simulated time of its own.
-        entry.AddMember("t", Value(rapidjson::kNullType), a);
+        entry.AddMember("t", HostCallTimes::instance().timeOf(i), a);
         entry.AddMember("class", text(call.classPath, a), a);
         entry.AddMember("method", text(call.method, a), a);
         entry.AddMember("sig", text(call.signature, a), a);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game_start.h"
+#include "host_call_times.h"
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/render/egl_headless.h"
@@ -78,6 +79,8 @@ int runHeadless(const RunnerOptions& options) {
         renderer.detach(eng::Director::instance());
         return 1;
     }
+    HostCallTimes::instance().stamp();
+    renderer.setAfterFrame([] { HostCallTimes::instance().stamp(); });
     ScriptRunner runner(game, renderer);
     const bool ok = runner.run(script.commands, &error);
     renderer.detach(eng::Director::instance());
