@@ -108,7 +108,9 @@ TEST_F(RunnerTest, ScriptFromTheSplashGivesDumpsOnSimulatedTimeAndAScreenshot) {
     for (const auto& call : start["host"].GetArray()) {
         const bool isSplash = std::string(call["method"].GetString()) == "logScreen" && call["args"].Size() == 1 &&
                               std::string(call["args"][0].GetString()) == "SceneSplash";
-        if (isSplash) EXPECT_EQ(call["t"].GetDouble(), 0.0) << "the launch makes the splash at time 0";
+        if (isSplash) {
+            EXPECT_EQ(call["t"].GetDouble(), 0.0) << "the launch makes the splash at time 0";
+        }
         splashAnalytics = splashAnalytics || isSplash;
         EXPECT_GE(call["t"].GetDouble(), previous) << "host calls in time order";
         EXPECT_LE(call["t"].GetDouble(), start["time"].GetDouble());
