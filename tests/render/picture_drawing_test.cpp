@@ -81,6 +81,28 @@ TEST_F(PictureTest, FramesDrawUprightWhetherPackedUprightOrTurned) {
     }
 }
 
+TEST_F(PictureTest, SpritesOfOneTextureBatchIntoOneDrawCall) {
+    auto texture = quadrantTexture(false);
+    auto frame = eng::SpriteFrame::create(texture, {4, 2, 20, 10}, false, {0, 0}, {20, 10}, "q");
+    auto other = eng::SpriteFrame::create(quadrantTexture(true), {4, 2, 20, 10}, true, {0, 0}, {20, 10}, "t");
+    for (int i = 0; i < 50; ++i) {
+        auto sprite = eng::Sprite::createWithSpriteFrame(frame);
+        sprite->setPosition(static_cast<float>(i * 4), 50);
+        scene->addChild(sprite);
+    }
+    draw();
+    EXPECT_EQ(renderer.stats().quads, 50u);
+    EXPECT_EQ(renderer.stats().drawCalls, 1u);
+    // A sprite of another texture in between splits the run in two more calls.
+    auto between = eng::Sprite::createWithSpriteFrame(other);
+    scene->addChild(between);
+    between->setLocalZOrder(0);  // a fresh arrival: drawn after the fifty
+    auto last = eng::Sprite::createWithSpriteFrame(frame);
+    scene->addChild(last);
+    draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 3u);
+}
+
 TEST_F(PictureTest, ATrimmedFrameDrawsAtItsOffsetInsideItsSourceSize) {
     // Source 40 x 20 points; the 20 x 10 picture sits 5 right and 2 up of centre.
     auto frame = eng::SpriteFrame::create(quadrantTexture(false), {4, 2, 20, 10}, false, {5, 2}, {40, 20}, "trim");
