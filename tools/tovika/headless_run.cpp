@@ -11,6 +11,7 @@
 #include "game_start.h"
 #include "host_call_times.h"
 #include "platform/app/application.h"
+#include "platform/base/engine_time.h"
 #include "platform/base/log.h"
 #include "platform/render/egl_headless.h"
 #include "platform/render/renderer.h"
@@ -70,20 +71,23 @@ int runHeadless(const RunnerOptions& options) {
     driver::LaunchOptions launch = launchOptionsFor(options, dataFolder);
     launch.beforeLaunch = [&](std::string* why) {
         context = eng::HeadlessGLContext::create(options.frame, eng::Application::contextAttributes(), why);
-        if (!context || !renderer.init(why)) return false;
-        renderer.attach(eng::Director::instance());
-        return true;
+        return context && renderer.init(why);
     };
     if (!game.start(launch, &error)) {
         std::fprintf(stderr, "tovika run: the game did not start: %s\n", error.c_str());
-        renderer.detach(eng::Director::instance());
         return 1;
     }
+    // Nobody looks at the frames between shots, so waits draw nothing: a shot
+    // draws the current state itself. Each frame still times the host calls.
     HostCallTimes::instance().stamp();
-    renderer.setAfterFrame([] { HostCallTimes::instance().stamp(); });
+    eng::Director::instance().setFrameDrawer([] { HostCallTimes::instance().stamp(); });
     ScriptRunner runner(game, renderer);
     const bool ok = runner.run(script.commands, &error);
-    renderer.detach(eng::Director::instance());
+    eng::Director::instance().setFrameDrawer(nullptr);
+    if (ok) {
+        std::printf("tovika run: %zu commands, %.2f s simulated, screen %s\n", script.commands.size(),
+                    eng::EngineTime::now(), game.screenClassName().c_str());
+    }
     game.shutdown();
     if (!ok) return refuse(error);
     return 0;

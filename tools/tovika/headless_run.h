@@ -1,5 +1,6 @@
 #pragma once
 // `tovika run`: the game headless on simulated time, driven by a script.
+// Frames are drawn only for shots, so waits cost no drawing.
 
 #include "options.h"
 
