@@ -199,3 +199,22 @@ TEST_F(RunnerTest, FrameSizeSetsTheWindowAndTheScreenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, ServerAddressesPointTheGameElsewhere) {
+    // A plain-http content server: the splash refuses to send its key there and says where it was.
+    const RunResult run = runScript("wait 0.5\ndump d.json\n", {"--net", "content-server=http://127.0.0.1:9"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const rapidjson::Document dump = readJson("d.json");
+    int mentions = 0;
+    for (const auto& line : dump["log"].GetArray()) {
+        const std::string text = line["text"].GetString();
+        if (text.find("http://127.0.0.1:9/api/app_") == std::string::npos) continue;
+        ++mentions;
+        EXPECT_NE(text.find("key=***"), std::string::npos) << "the key stays masked: " << text;
+    }
+    EXPECT_GT(mentions, 0) << "the game's content server is the one given";
+}
+
+}  // namespace

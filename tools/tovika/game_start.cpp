@@ -2,6 +2,7 @@
 
 #include "java_host.h"
 #include "platform/base/log.h"
+#include "platform/net/server_addresses.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,7 @@ driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::
     launch.assetRoot = options.assetDir;
     launch.writablePath = dataFolder;
     launch.seed = options.seed;
+    for (const std::string& address : options.serverAddresses) eng::ServerAddresses::applyArgument(address);
     std::string note;
     if (startHost(options.hostAnswers, &note) == HostStart::JavaVm) {
         launch.libraryLoad = driver::LaunchOptions::LibraryLoad::AlreadyLoaded;

@@ -85,7 +85,8 @@ int runHeadless(const RunnerOptions& options) {
     const bool ok = runner.run(script.commands, &error);
     eng::Director::instance().setFrameDrawer(nullptr);
     if (ok) {
-        std::printf("tovika run: %zu commands, %.2f s simulated, screen %s\n", script.commands.size(),
+        std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s\n", script.commands.size(),
+                    script.commands.size() == 1 ? "" : "s",
                     eng::EngineTime::now(), game.screenClassName().c_str());
     }
     game.shutdown();

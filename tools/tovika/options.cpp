@@ -5,6 +5,7 @@
 
 #include "driver/headless_driver.h"
 #include "java_host.h"
+#include "platform/net/server_addresses.h"
 
 namespace tovika {
 namespace {
@@ -30,6 +31,9 @@ const char* usageText() {
            "  --host NAME=VALUE   an answer of the host stand-in (repeatable): tablet=true|false,\n"
            "                      internet=true|false, package=NAME, country=CODE, uuid=TEXT,\n"
            "                      url-body=TEXT, or any host method: com/a/Class.method(SIG)=VALUE\n"
+           "  --net NAME=URL      point one of the game's servers elsewhere (a loopback server):\n"
+           "                      content-server, platform-server, native-ad-network,\n"
+           "                      geolocation-service, store-page, apps-page\n"
            "  --seed N            seed of the shared random generator\n"
            "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
            "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
@@ -92,6 +96,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             const size_t eq = value.find('=');
             if (eq == std::string::npos || eq == 0) return fail("bad host answer '" + value + "' (want NAME=VALUE)");
             options.hostAnswers.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        } else if (name == "--net") {
+            std::string why;
+            // Checked here, applied before the game starts.
+            const auto server = eng::ServerAddresses::fromTextName(value.substr(0, value.find('=')));
+            if (value.find('=') == std::string::npos || !server) {
+                return fail("bad server address '" + value + "' (want NAME=URL; tovika --help lists the names)");
+            }
+            if (!eng::isHttpOrHttpsUrl(value.substr(value.find('=') + 1))) {
+                return fail("bad server address '" + value + "' (the URL must be http or https with a host)");
+            }
+            options.serverAddresses.push_back(value);
         } else if (name == "--seed") {
             auto seed = wholeNumber(value, 0, 4294967295L);
             if (!seed) return fail("bad seed '" + value + "' (want a whole number from 0 to 4294967295)");

@@ -20,6 +20,7 @@ struct RunnerOptions {
     std::string dataDir;  // empty: the mode's default
     std::string assetDir;
     std::vector<std::pair<std::string, std::string>> hostAnswers;
+    std::vector<std::string> serverAddresses;  // "NAME=URL", as --net gives them
     std::optional<uint32_t> seed;
 };
 
