@@ -218,3 +218,49 @@ TEST_F(RunnerTest, ServerAddressesPointTheGameElsewhere) {
 }
 
 }  // namespace
+
+namespace {
+
+const rapidjson::Value* findPicture(const rapidjson::Value& node, const std::string& picture) {
+    if (node.HasMember("picture") && picture == node["picture"].GetString()) return &node;
+    for (const auto& child : node["children"].GetArray()) {
+        if (const rapidjson::Value* found = findPicture(child, picture)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(RunnerTest, ThroughTheIntroToTheMenuAndATapOnItsLearnButton) {
+    // The intro leads to the main menu within 22 s; the first run finds the button there.
+    const std::string toMenu = "wait 22\ndump menu.json\n";
+    RunResult run = runScript(toMenu);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const rapidjson::Document menu = readJson("menu.json");
+    ASSERT_STREQ(menu["screen"].GetString(), "SceneMenu");
+    const rapidjson::Value* button = findPicture(menu["nodes"], "SceneMenu/ButtonBelajar1.png");
+    ASSERT_NE(button, nullptr);
+    const auto box = (*button)["box"].GetArray();
+    const double x = box[0].GetDouble() + box[2].GetDouble() / 2, y = box[1].GetDouble() + box[3].GetDouble() / 2;
+
+    // The same start again, then the tap: the touch sound and a fade of 0.25 s away from the menu.
+    std::filesystem::remove_all(path("data"));
+    run = runScript(toMenu + "tap " + std::to_string(x) + " " + std::to_string(y) +
+                    "\nwait 0.1\ndump fading.json\nwait 1\ndump after.json\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const rapidjson::Document fading = readJson("fading.json");
+    ASSERT_TRUE(fading["transition"].IsObject()) << "a fade runs 0.1 s after the tap";
+    EXPECT_STREQ(fading["transition"]["kind"].GetString(), "fade");
+    EXPECT_NEAR(fading["transition"]["duration"].GetDouble(), 0.25, 1e-6);
+    const rapidjson::Document after = readJson("after.json");
+    EXPECT_TRUE(after["transition"].IsNull());
+    EXPECT_STRNE(after["screen"].GetString(), "SceneMenu");
+    EXPECT_STREQ(after["screen"].GetString(), fading["transition"]["to"].GetString());
+    bool touchSound = false;
+    for (const auto& call : after["audio"].GetArray()) {
+        touchSound = touchSound || (std::string(call["op"].GetString()) == "playEffect" &&
+                                    std::string(call["name"].GetString()).find("sfx/touch") == 0 &&
+                                    call["t"].GetDouble() > 22.0);
+    }
+    EXPECT_TRUE(touchSound);
+}
+
+}  // namespace
