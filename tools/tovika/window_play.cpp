@@ -212,8 +212,9 @@ int playInWindow(const RunnerOptions& options) {
         renderer.detach(eng::Director::instance());
         return 1;
     }
-    // The launch sets the frame zoom; the window shows the frame at that zoom.
+    // The launch names the view and sets the frame zoom; the window shows both.
     const eng::GLView* view = eng::Director::instance().getOpenGLView();
+    if (view && !view->getWindowName().empty()) SDL_SetWindowTitle(window.handle(), view->getWindowName().c_str());
     float zoom = view ? view->getFrameZoomFactor() : 1.0f;
     if (!(zoom > 0.05f && zoom <= 4.0f)) zoom = 1.0f;
     SDL_SetWindowSize(window.handle(), static_cast<int>(std::lround(options.frame.width * zoom)),
