@@ -251,3 +251,50 @@ TEST_F(PictureTest, ASkeletonWithoutItsRegionsDrawsItsBoundsAsALabelledBox) {
 }
 
 }  // namespace
+
+#include "platform/scene/clipping_node.h"
+
+namespace {
+
+// A 20 x 10 stencil picture: opaque left half, fully transparent right half.
+eng::Ptr<eng::Sprite> halfTransparentStencil() {
+    std::vector<uint8_t> rgba(20 * 10 * 4, 255);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x) rgba[(static_cast<size_t>(y) * 20 + static_cast<size_t>(x)) * 4 + 3] = 0;
+    }
+    auto texture = eng::Texture2D::createWithPixels(20, 10, std::move(rgba), "stencil");
+    auto sprite = eng::Sprite::createWithSpriteFrame(eng::SpriteFrame::createWholeTexture(texture, "stencil"));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(5.0f);  // 100 x 50 at the clipping node's origin
+    return sprite;
+}
+
+TEST_F(PictureTest, ClippingNodesMaskBySenseAndAlphaThreshold) {
+    struct Case {
+        bool inverted;
+        float threshold;
+        Pixel opaquePart, transparentPart, outside;
+    };
+    const Pixel red = kRedPx, none{0, 0, 0};
+    const Case cases[] = {
+        {false, 1.0f, red, red, none},    // the whole stencil rectangle counts
+        {false, 0.5f, red, none, none},   // only the opaque half
+        {true, 1.0f, none, none, red},    // everything but the rectangle
+        {true, 0.5f, none, red, red},     // everything but the opaque half
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inverted ? "inverted" : "plain") + " threshold " + std::to_string(c.threshold));
+        scene->removeAllChildren();
+        auto clip = eng::ClippingNode::create(halfTransparentStencil());
+        clip->setInverted(c.inverted);
+        clip->setAlphaThreshold(c.threshold);
+        scene->addChild(clip);
+        colourLayer({255, 0, 0, 255}, {0, 0, 200, 100}, clip);
+        draw();
+        EXPECT_EQ(at(25, 25), c.opaquePart);
+        EXPECT_EQ(at(75, 25), c.transparentPart);
+        EXPECT_EQ(at(150, 75), c.outside);
+    }
+}
+
+}  // namespace

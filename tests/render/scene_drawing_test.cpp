@@ -165,3 +165,33 @@ TEST_F(RenderTest, ScreenshotIsAnOpaquePngOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, TurnsDrawClockwiseAndTurnsAboutXAndYShortenTheAxes) {
+    // A 80 x 20 bar centred at (100, 50): red on its right half, blue on its left.
+    auto bar = eng::Node::create();
+    bar->setContentSize({80, 20});
+    bar->setAnchorPoint({0.5f, 0.5f});
+    bar->setPosition(100, 50);
+    scene->addChild(bar);
+    colourLayer(kBlue, {0, 0, 40, 20}, bar);
+    colourLayer(kRed, {40, 0, 40, 20}, bar);
+
+    bar->setRotation(90);  // clockwise: the right end goes down
+    draw();
+    EXPECT_EQ(at(100, 20), (Pixel{255, 0, 0}));
+    EXPECT_EQ(at(100, 80), (Pixel{0, 0, 255}));
+    EXPECT_EQ(at(130, 50), (Pixel{0, 0, 0}));
+
+    bar->setRotation3D({0, 60, 0});  // about y: half as wide, seen edge-on at 90
+    draw();
+    EXPECT_EQ(at(118, 50), (Pixel{255, 0, 0}));
+    EXPECT_EQ(at(125, 50), (Pixel{0, 0, 0})) << "the bar reaches only 20 points right of its centre";
+    bar->setRotation3D({60, 0, 0});  // about x: half as tall
+    draw();
+    EXPECT_EQ(at(130, 54), (Pixel{255, 0, 0}));
+    EXPECT_EQ(at(130, 56), (Pixel{0, 0, 0}));
+}
+
+}  // namespace
