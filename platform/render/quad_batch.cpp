@@ -22,7 +22,19 @@ void main() {
 }
 )";
 
+// Most drawing needs no alpha test; a shader that can discard is slower on
+// software rasterisers, so stencils get a program of their own.
 const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+const char* kAlphaTestFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
@@ -34,6 +46,9 @@ void main() {
     gl_FragColor = color;
 }
 )";
+
+// Both programs take the vertex attributes at the same places.
+constexpr GLuint kPositionAttribute = 0, kTexCoordAttribute = 1, kColorAttribute = 2;
 
 GLuint compile(GLenum kind, const char* source, std::string* error) {
     GLuint shader = glCreateShader(kind);
@@ -60,32 +75,47 @@ void transformedCorners(const AffineTransform& t, Rect r, Vec2 (&out)[4]) {
     out[3] = t.apply({r.minX(), r.maxY()});
 }
 
-bool QuadBatch::init(std::string* error) {
+namespace {
+GLuint link(const char* fragmentSource, std::string* error) {
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!vs) return 0;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
-        return false;
+        return 0;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kPositionAttribute, "a_position");
+    glBindAttribLocation(program, kTexCoordAttribute, "a_texCoord");
+    glBindAttribLocation(program, kColorAttribute, "a_color");
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
         if (error) *error = "shader link failed";
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+}  // namespace
+
+bool QuadBatch::init(std::string* error) {
+    plain_.program = link(kFragmentShader, error);
+    alphaTest_.program = plain_.program ? link(kAlphaTestFragmentShader, error) : 0;
+    if (!plain_.program || !alphaTest_.program) {
+        release();
         return false;
     }
-    projectionUniform_ = glGetUniformLocation(program_, "u_projection");
-    thresholdUniform_ = glGetUniformLocation(program_, "u_alphaThreshold");
-    samplerUniform_ = glGetUniformLocation(program_, "u_texture");
-    positionAttribute_ = glGetAttribLocation(program_, "a_position");
-    texCoordAttribute_ = glGetAttribLocation(program_, "a_texCoord");
-    colorAttribute_ = glGetAttribLocation(program_, "a_color");
+    for (Program* p : {&plain_, &alphaTest_}) {
+        p->projection = glGetUniformLocation(p->program, "u_projection");
+        p->sampler = glGetUniformLocation(p->program, "u_texture");
+        p->threshold = glGetUniformLocation(p->program, "u_alphaThreshold");
+    }
 
     glGenBuffers(1, &buffer_);
     glGenBuffers(1, &indices_);
@@ -110,33 +140,37 @@ bool QuadBatch::init(std::string* error) {
 }
 
 void QuadBatch::release() {
-    if (program_) glDeleteProgram(program_);
+    for (Program* p : {&plain_, &alphaTest_}) {
+        if (p->program) glDeleteProgram(p->program);
+        *p = Program{};
+    }
     if (buffer_) glDeleteBuffers(1, &buffer_);
     if (indices_) glDeleteBuffers(1, &indices_);
     if (white_) glDeleteTextures(1, &white_);
-    program_ = buffer_ = indices_ = white_ = 0;
+    buffer_ = indices_ = white_ = 0;
     vertices_.clear();
 }
 
 void QuadBatch::begin(Size window) {
     vertices_.clear();
     texture_ = 0;
-    glUseProgram(program_);
     const float sx = window.width > 0 ? 2.0f / window.width : 0.0f;
     const float sy = window.height > 0 ? 2.0f / window.height : 0.0f;
-    glUniform4f(projectionUniform_, sx, sy, -1.0f, -1.0f);
-    glUniform1i(samplerUniform_, 0);
-    threshold_ = -1.0f;
-    glUniform1f(thresholdUniform_, threshold_);
+    for (const Program* p : {&alphaTest_, &plain_}) {
+        glUseProgram(p->program);
+        glUniform4f(p->projection, sx, sy, -1.0f, -1.0f);
+        glUniform1i(p->sampler, 0);
+    }
+    threshold_ = -1.0f;  // the plain program is in use
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     blend_ = BlendMode::Normal;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glEnableVertexAttribArray(static_cast<GLuint>(positionAttribute_));
-    glEnableVertexAttribArray(static_cast<GLuint>(texCoordAttribute_));
-    glEnableVertexAttribArray(static_cast<GLuint>(colorAttribute_));
+    glEnableVertexAttribArray(kPositionAttribute);
+    glEnableVertexAttribArray(kTexCoordAttribute);
+    glEnableVertexAttribArray(kColorAttribute);
 }
 
 void QuadBatch::add(GLuint texture, BlendMode blend, const QuadVertex (&corners)[4]) {
@@ -160,11 +194,11 @@ void QuadBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    glVertexAttribPointer(static_cast<GLuint>(positionAttribute_), 2, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
-    glVertexAttribPointer(static_cast<GLuint>(texCoordAttribute_), 2, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-    glVertexAttribPointer(static_cast<GLuint>(colorAttribute_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
     const size_t quadCount = vertices_.size() / 4;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -178,7 +212,12 @@ void QuadBatch::setAlphaThreshold(float threshold) {
     if (threshold == threshold_) return;
     flush();
     threshold_ = threshold;
-    glUniform1f(thresholdUniform_, threshold_);
+    if (threshold < 0.0f) {
+        glUseProgram(plain_.program);
+    } else {
+        glUseProgram(alphaTest_.program);
+        glUniform1f(alphaTest_.threshold, threshold);
+    }
 }
 
 }  // namespace eng

@@ -44,16 +44,17 @@ public:
     void setRecorder(std::vector<QuadVertex>* recorder) { recorder_ = recorder; }
 
 private:
-    GLuint program_ = 0;
+    struct Program {
+        GLuint program = 0;
+        GLint projection = -1;
+        GLint sampler = -1;
+        GLint threshold = -1;  // the alpha-test program only
+    };
+    Program plain_;
+    Program alphaTest_;
     GLuint buffer_ = 0;
     GLuint indices_ = 0;
     GLuint white_ = 0;
-    GLint projectionUniform_ = -1;
-    GLint thresholdUniform_ = -1;
-    GLint samplerUniform_ = -1;
-    GLint positionAttribute_ = -1;
-    GLint texCoordAttribute_ = -1;
-    GLint colorAttribute_ = -1;
 
     std::vector<QuadVertex> vertices_;
     GLuint texture_ = 0;

@@ -50,7 +50,8 @@ void Renderer::drawFrame(const Director& director) {
     glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Depth is never tested, and each clip clears its own stencil bit.
+    glClear(GL_COLOR_BUFFER_BIT);
     if (!view) return;
 
     const Rect viewport = view->getViewport();
