@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/base/bounded_record.h"
+
 namespace eng {
 namespace {
 
-// The capture is bounded so that a long desktop session cannot grow it for ever.
-constexpr size_t kMaxCapturedLines = 100000;
-
 struct LogState {
-    std::mutex mutex;
-    std::vector<LogLine> lines;
+    std::mutex mutex;  // the echo settings, the observer, and one line on stderr at a time
+    BoundedRecord<LogLine> lines{100000};
     LogEcho echo = LogEcho::ToStderr;
     LogPriority threshold = LogPriority::Verbose;
     LogObserver observer;
@@ -44,8 +43,7 @@ void log(LogPriority priority, std::string_view tag, std::string_view text) {
         if (s.echo == LogEcho::ToStderr && priority >= s.threshold) {
             std::fprintf(stderr, "%s/%s: %s\n", logPriorityName(priority), line.tag.c_str(), line.text.c_str());
         }
-        if (s.lines.size() >= kMaxCapturedLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 2);
-        s.lines.push_back(line);
+        s.lines.push(line);
         observer = s.observer;
     }
     if (observer) observer(line);
@@ -61,15 +59,9 @@ void setLogEchoThreshold(LogPriority minimum) {
     state().threshold = minimum;
 }
 
-std::vector<LogLine> capturedLog() {
-    std::lock_guard lock(state().mutex);
-    return state().lines;
-}
+std::vector<LogLine> capturedLog() { return state().lines.snapshot(); }
 
-void clearCapturedLog() {
-    std::lock_guard lock(state().mutex);
-    state().lines.clear();
-}
+void clearCapturedLog() { state().lines.clear(); }
 
 void setLogObserver(LogObserver observer) {
     std::lock_guard lock(state().mutex);

@@ -1,16 +1,15 @@
 #include "platform/jni/host_call_log.h"
 
-#include <mutex>
+#include <atomic>
+
+#include "platform/base/bounded_record.h"
 
 namespace eng {
 namespace {
 
-constexpr size_t kMaxRecords = 100000;
-
 struct CallLog {
-    std::mutex mutex;
-    std::vector<HostCallRecord> records;
-    HostCallRecording recording = HostCallRecording::On;
+    std::atomic<HostCallRecording> recording{HostCallRecording::On};
+    BoundedRecord<HostCallRecord> records{100000};
 };
 
 CallLog& callLog() {
@@ -20,27 +19,15 @@ CallLog& callLog() {
 
 }  // namespace
 
-void setHostCallRecording(HostCallRecording recording) {
-    std::lock_guard lock(callLog().mutex);
-    callLog().recording = recording;
-}
+void setHostCallRecording(HostCallRecording recording) { callLog().recording = recording; }
 
 void recordHostCall(HostCallRecord record) {
-    CallLog& log = callLog();
-    std::lock_guard lock(log.mutex);
-    if (log.recording == HostCallRecording::Off) return;
-    if (log.records.size() >= kMaxRecords) log.records.erase(log.records.begin(), log.records.begin() + kMaxRecords / 2);
-    log.records.push_back(std::move(record));
+    if (callLog().recording == HostCallRecording::Off) return;
+    callLog().records.push(std::move(record));
 }
 
-std::vector<HostCallRecord> hostCallLog() {
-    std::lock_guard lock(callLog().mutex);
-    return callLog().records;
-}
+std::vector<HostCallRecord> hostCallLog() { return callLog().records.snapshot(); }
 
-void clearHostCallLog() {
-    std::lock_guard lock(callLog().mutex);
-    callLog().records.clear();
-}
+void clearHostCallLog() { callLog().records.clear(); }
 
 }  // namespace eng

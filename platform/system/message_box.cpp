@@ -1,21 +1,14 @@
 #include "platform/system/message_box.h"
 
-#include <mutex>
-
+#include "platform/base/bounded_record.h"
 #include "platform/base/log.h"
 
 namespace eng {
 namespace {
 
-constexpr size_t kMaxRecords = 1000;
-
-struct BoxLog {
-    std::mutex mutex;
-    std::vector<MessageBoxRecord> records;
-};
-
-BoxLog& boxLog() {
-    static BoxLog* log = new BoxLog();  // never destroyed: host threads may show boxes during exit
+BoundedRecord<MessageBoxRecord>& boxLog() {
+    // Never destroyed: host threads may show boxes during exit.
+    static auto* log = new BoundedRecord<MessageBoxRecord>(1000);
     return *log;
 }
 
@@ -23,12 +16,7 @@ BoxLog& boxLog() {
 
 void showMessageBox(std::string_view message, std::string_view title) {
     MessageBoxRecord record{std::string(message), std::string(title), std::this_thread::get_id()};
-    {
-        BoxLog& log = boxLog();
-        std::lock_guard lock(log.mutex);
-        if (log.records.size() >= kMaxRecords) log.records.erase(log.records.begin());
-        log.records.push_back(record);
-    }
+    boxLog().push(record);
     logInfo("MessageBox", "[" + record.title + "] " + record.message);
 }
 
@@ -39,14 +27,8 @@ void showMessageBox(std::string_view message, std::string_view titleFirstLine, s
     showMessageBox(message, title);
 }
 
-std::vector<MessageBoxRecord> messageBoxLog() {
-    std::lock_guard lock(boxLog().mutex);
-    return boxLog().records;
-}
+std::vector<MessageBoxRecord> messageBoxLog() { return boxLog().snapshot(); }
 
-void clearMessageBoxLog() {
-    std::lock_guard lock(boxLog().mutex);
-    boxLog().records.clear();
-}
+void clearMessageBoxLog() { boxLog().clear(); }
 
 }  // namespace eng

@@ -1,3 +1,4 @@
+#include "platform/base/bounded_record.h"
 #include "platform/system/url_opener.h"
 
 #include <spawn.h>
@@ -17,7 +18,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "url";
-constexpr size_t kMaxRecords = 1000;
 
 std::vector<std::string> splitSchemes(std::string_view list) {
     std::vector<std::string> out;
@@ -38,7 +38,7 @@ struct OpenerState {
     std::mutex mutex;
     std::vector<std::string> schemes = splitSchemes(settings::kUrlOpenSchemes);
     BrowserLaunch launch = BrowserLaunch::Off;
-    std::vector<UrlOpenRecord> records;
+    BoundedRecord<UrlOpenRecord> records{1000};
 };
 
 OpenerState& state() {
@@ -82,10 +82,7 @@ bool launchBrowser(const std::string& url) {
 }
 
 void record(const std::string& url, UrlOpening result) {
-    OpenerState& s = state();
-    std::lock_guard lock(s.mutex);
-    if (s.records.size() >= kMaxRecords) s.records.erase(s.records.begin());
-    s.records.push_back({url, result, std::this_thread::get_id()});
+    state().records.push({url, result, std::this_thread::get_id()});
 }
 
 }  // namespace
@@ -136,14 +133,8 @@ void setBrowserLaunch(BrowserLaunch launch) {
     state().launch = launch;
 }
 
-std::vector<UrlOpenRecord> urlOpenLog() {
-    std::lock_guard lock(state().mutex);
-    return state().records;
-}
+std::vector<UrlOpenRecord> urlOpenLog() { return state().records.snapshot(); }
 
-void clearUrlOpenLog() {
-    std::lock_guard lock(state().mutex);
-    state().records.clear();
-}
+void clearUrlOpenLog() { state().records.clear(); }
 
 }  // namespace eng
