@@ -56,3 +56,15 @@ TEST_F(RunnerTest, ACommandThatFailsWhileRunningStopsWithItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, ARunWithoutADataFolderLeavesNothingBehind) {
+    std::filesystem::create_directories(path("tmp"));
+    const RunResult run = runTovika({"run", "--script", "-"}, folder, "wait 0.2\ndump d.json\n", {"TMPDIR=" + path("tmp")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(readJson("d.json")["store"].IsObject());
+    EXPECT_TRUE(std::filesystem::is_empty(path("tmp"))) << "its own data folder is gone";
+}
+
+}  // namespace

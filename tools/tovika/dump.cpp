@@ -33,6 +33,7 @@ Value nodeTree(const eng::Node& node, Allocator& a) {
     Value out(rapidjson::kObjectType);
     out.AddMember("type", text(node.kind(), a), a);
     addNodeDetails(node, out, a);
+    if (!node.getName().empty()) out.AddMember("name", text(node.getName(), a), a);
     out.AddMember("tag", node.getTag(), a);
     out.AddMember("z", node.getLocalZOrder(), a);
     out.AddMember("visible", node.isVisible(), a);

@@ -27,6 +27,21 @@ int refuse(const std::string& message) {
     return 2;
 }
 
+// Removed with everything in it when the run ends; an empty path is kept as is.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(std::string path) : path_(std::move(path)) {}
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
 bool readScript(const std::string& path, std::string& text, std::string& error) {
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -62,6 +77,8 @@ int runHeadless(const RunnerOptions& options) {
     if (auto bad = checkAssetFolder(options.assetDir)) return refuse(*bad);
     std::string dataFolder;
     if (auto bad = prepareDataFolder(options, dataFolder)) return refuse(*bad);
+    // A run without --data is a fresh install of its own; nothing keeps it afterwards.
+    const TemporaryFolder fresh(options.dataDir.empty() ? dataFolder : std::string());
 
     eng::setLogEchoThreshold(eng::LogPriority::Warning);
     // Order matters on the way out: the game goes first, then the renderer, then its context.
@@ -86,8 +103,7 @@ int runHeadless(const RunnerOptions& options) {
     eng::Director::instance().setFrameDrawer(nullptr);
     if (ok) {
         std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s\n", script.commands.size(),
-                    script.commands.size() == 1 ? "" : "s",
-                    eng::EngineTime::now(), game.screenClassName().c_str());
+                    script.commands.size() == 1 ? "" : "s", eng::EngineTime::now(), game.screenClassName().c_str());
     }
     game.shutdown();
     if (!ok) return refuse(error);
