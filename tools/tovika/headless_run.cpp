@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game_start.h"
+#include "local_servers.h"
 #include "host_call_times.h"
 #include "platform/app/application.h"
 #include "platform/base/engine_time.h"
@@ -85,6 +86,7 @@ int runHeadless(const RunnerOptions& options) {
     std::unique_ptr<eng::HeadlessGLContext> context;
     eng::Renderer renderer;
     driver::HeadlessDriver game;
+    const auto servers = LocalServers::startFor(options);
     driver::LaunchOptions launch = launchOptionsFor(options, dataFolder);
     launch.beforeLaunch = [&](std::string* why) {
         context = eng::HeadlessGLContext::create(options.frame, eng::Application::contextAttributes(), why);

@@ -31,9 +31,11 @@ const char* usageText() {
            "  --host NAME=VALUE   an answer of the host stand-in (repeatable): tablet=true|false,\n"
            "                      internet=true|false, package=NAME, country=CODE, uuid=TEXT,\n"
            "                      url-body=TEXT, or any host method: com/a/Class.method(SIG)=VALUE\n"
-           "  --net NAME=URL      point one of the game's servers elsewhere (a loopback server):\n"
+           "  --net NAME=URL      point one of the game's servers elsewhere:\n"
            "                      content-server, platform-server, native-ad-network,\n"
            "                      geolocation-service, store-page, apps-page\n"
+           "  --offline           without the loopback stand-ins of the game's servers, which\n"
+           "                      otherwise start with sample data\n"
            "  --seed N            seed of the shared random generator\n"
            "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
            "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
@@ -77,6 +79,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return result;
         }
         if (name.rfind("--", 0) != 0) return fail("unexpected argument '" + name + "'");
+        if (name == "--offline") {
+            options.servers = Servers::Offline;
+            continue;
+        }
         if (i + 1 >= args.size()) return fail("missing value after " + name);
         const std::string& value = args[++i];
         if (name == "--script") {

@@ -12,6 +12,8 @@
 namespace tovika {
 
 enum class Mode { Play, Run };
+// Loopback: the game's servers are stand-ins on this machine (the default).
+enum class Servers { Loopback, Offline };
 
 struct RunnerOptions {
     Mode mode = Mode::Run;
@@ -21,6 +23,7 @@ struct RunnerOptions {
     std::string assetDir;
     std::vector<std::pair<std::string, std::string>> hostAnswers;
     std::vector<std::string> serverAddresses;  // "NAME=URL", as --net gives them
+    Servers servers = Servers::Loopback;
     std::optional<uint32_t> seed;
 };
 

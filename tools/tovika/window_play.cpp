@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game_start.h"
+#include "local_servers.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/log.h"
@@ -199,6 +200,7 @@ int playInWindow(const RunnerOptions& options) {
     Window window;
     eng::Renderer renderer;
     driver::HeadlessDriver game;
+    const auto servers = LocalServers::startFor(options);
     driver::LaunchOptions launch = launchOptionsFor(options, dataFolder);
     launch.beforeLaunch = [&](std::string* why) {
         if (!window.open(options.frame, eng::Application::contextAttributes(), why) || !renderer.init(why)) return false;
