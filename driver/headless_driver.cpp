@@ -6,6 +6,7 @@
 #include "platform/base/random.h"
 #include "platform/files/file_utils.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/net/net_activity.h"
 #include "platform/scene/director.h"
 #include "platform/sprite/sprite_frame_cache.h"
 #include "platform/texture/texture_cache.h"
@@ -14,6 +15,7 @@ namespace driver {
 namespace {
 constexpr float kMaxFramePixels = 16384.0f;
 constexpr int kPointer = 0;
+constexpr std::chrono::milliseconds kShutdownNetworkWait{5000};
 }  // namespace
 
 std::optional<std::string> checkFrameSize(eng::Size frame) {
@@ -130,6 +132,9 @@ std::string HeadlessDriver::screenClassName() const { return eng::Director::scre
 bool HeadlessDriver::hasEnded() const { return eng::Director::instance().hasEnded(); }
 
 void HeadlessDriver::shutdown() {
+    // Requests still under way (the start pings) finish first, so that no
+    // transfer outlives the run that made it.
+    eng::waitUntilNetworkIdle(kShutdownNetworkWait);
     eng::Director::instance().reset();
     eng::AudioEngine::resetForTests();
     // Each run starts with fresh picture caches, as a new process would.
