@@ -1,5 +1,6 @@
 #include "platform/menu/menu_test_hooks.h"
 
+#include "platform/base/bounded_record.h"
 #include "platform/base/engine_time.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/menu/menu_hit_test.h"
@@ -8,13 +9,12 @@
 namespace eng {
 namespace {
 
-// A long session keeps only the newest.
-constexpr size_t kMaxActivations = 10000;
 constexpr int kTestPointer = 0;
 
-std::vector<MenuActivation>& activations() {
-    static auto* list = new std::vector<MenuActivation>();
-    return *list;
+// A long session keeps only the newest.
+BoundedRecord<MenuActivation>& activations() {
+    static auto* record = new BoundedRecord<MenuActivation>(10000);
+    return *record;
 }
 
 // An item before its children (a toggle before its shown sub-item), siblings front-most first.
@@ -31,12 +31,10 @@ MenuItem* search(Node* node, const std::string& key) {
 }  // namespace
 
 void recordMenuActivation(const MenuItem& item) {
-    auto& list = activations();
-    if (list.size() >= kMaxActivations) list.erase(list.begin(), list.begin() + kMaxActivations / 2);
-    list.push_back({&item, item.getName(), item.getPictureName(), item.getTag(), EngineTime::frame()});
+    activations().push({&item, item.getName(), item.getPictureName(), item.getTag(), EngineTime::frame()});
 }
 
-std::vector<MenuActivation> menuActivations() { return activations(); }
+std::vector<MenuActivation> menuActivations() { return activations().snapshot(); }
 void clearMenuActivations() { activations().clear(); }
 
 MenuItem* findMenuItem(Node* root, const std::string& nameOrPicture) {
