@@ -81,8 +81,7 @@ void KeyValueStore::set(const std::string& key, StoreValue value) {
     }
     flushPendingLog();
     const WriteOutcome outcome = persistUpTo(version, key);
-    std::lock_guard lock(mutex_);
-    writeLog_.push_back({key, std::move(value), outcome});
+    writeLog_.push({key, std::move(value), outcome});
 }
 
 // Writes the whole store as it is now, unless a write that began after this
@@ -166,15 +165,9 @@ bool KeyValueStore::preset(const std::map<std::string, StoreValue>& entries) {
     return !failure;
 }
 
-std::vector<StoreWrite> KeyValueStore::writeLog() {
-    std::lock_guard lock(mutex_);
-    return writeLog_;
-}
+std::vector<StoreWrite> KeyValueStore::writeLog() { return writeLog_.snapshot(); }
 
-void KeyValueStore::clearWriteLog() {
-    std::lock_guard lock(mutex_);
-    writeLog_.clear();
-}
+void KeyValueStore::clearWriteLog() { writeLog_.clear(); }
 
 void KeyValueStore::setWriteFaultHook(WriteFaultHook hook) {
     std::lock_guard writeLock(writeMutex_);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/bounded_record.h"
 #include "platform/base/log.h"
 #include "platform/store/durable_file.h"
 #include "platform/store/store_file_format.h"
@@ -72,7 +73,8 @@ public:
     // Writes these contents as the store file and resets; false when the
     // write failed (logged).
     bool preset(const std::map<std::string, Value>& entries);
-    // Every set in the order it finished: key, typed value and outcome.
+    // Every set in the order it finished: key, typed value and outcome. The
+    // record is bounded: past 10000 entries the oldest half is dropped.
     std::vector<StoreWrite> writeLog();
     void clearWriteLog();
     // Called before every step of every write, on the setter's thread, with
@@ -90,6 +92,8 @@ private:
     std::string currentPathLocked() const;
     void flushPendingLog();
 
+    BoundedRecord<StoreWrite> writeLog_{10000};  // locks itself
+
     // Lock order: writeMutex_ before mutex_.
     std::mutex writeMutex_;  // one file write at a time; guards the two below
     uint64_t writtenVersion_ = 0;
@@ -102,7 +106,6 @@ private:
     bool badFileInPlace_ = false;  // a damaged file could not be renamed aside yet
     StoreEntries entries_;
     uint64_t version_ = 0;  // bumped by every change to entries_
-    std::vector<StoreWrite> writeLog_;
     std::vector<LogLine> pendingLog_;  // logged once the lock is released
 };
 
