@@ -89,10 +89,11 @@ void Repeat::start(Node* target) {
     Action::start(target);
     count_ = 0;
     innerStarted_ = false;
-    adoptChild(inner_.get());
+    if (inner_) adoptChild(inner_.get());
 }
 
 double Repeat::advance(double dt) {
+    if (!inner_) return dt;  // nothing to repeat: done at once, like an empty sequence
     double remaining = dt;
     while (count_ < times_) {
         if (!innerStarted_) {
@@ -112,6 +113,6 @@ double Repeat::advance(double dt) {
     return remaining;
 }
 
-double Repeat::getDuration() const { return inner_->getDuration() * times_; }
+double Repeat::getDuration() const { return inner_ ? inner_->getDuration() * times_ : 0.0; }
 
 }  // namespace eng

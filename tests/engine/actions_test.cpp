@@ -151,6 +151,18 @@ TEST_F(Actions, ZeroWaitThenCallCompletesInItsFirstStepWithoutSpinning) {
     EXPECT_EQ(rescheduled, 5);
 }
 
+TEST_F(Actions, RepeatsOfNothingEndAtOnceInsteadOfCrashing) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    const auto call = [&] { return CallFunc::create([&] { ++calls; }); };
+    node->runAction(Sequence::create({Repeat::create(nullptr, 3), call()}));
+    node->runAction(Sequence::create({RepeatForever::create(nullptr), call()}));
+    frames(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Actions, ActionsOfNodesOutsideTheRunningSceneWaitUntilTheyEnter) {
     auto node = Node::create();
     node->runAction(MoveBy::create(0.5, {30, 0}));
