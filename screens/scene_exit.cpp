@@ -3,6 +3,7 @@
 #include "core/tarvo_audio.h"
 #include "core/tarvo_res.h"
 #include "platform/menu/menu.h"
+#include "screens/screen_button.h"
 
 namespace {
 
@@ -28,17 +29,12 @@ bool SceneExit::init() {
         sprite->setScale(part.scale);
         addChild(sprite, 0);
     }
-    auto make = [this](const char* picture, void (SceneExit::*handler)(eng::MenuItem*), eng::Vec2 position) {
-        eng::Ptr<eng::MenuItemSprite> button =
-            TarvoRes::createButton(picture, [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); }, 0, 0);
-        button->setPosition(position);
-        return button;
-    };
-    eng::Ptr<eng::MenuItemSprite> close = make("ButtonClose1.png", &SceneExit::ButtonCloseCallback, {817, 612});
+    eng::Ptr<eng::MenuItemSprite> close =
+        screenButton(this, "ButtonClose1.png", &SceneExit::ButtonCloseCallback, {817, 612});
     eng::Ptr<eng::MenuItemSprite> review =
-        make("SceneExit/ButtonReview1.png", &SceneExit::ButtonReviewCallback, {512, 192});
+        screenButton(this, "SceneExit/ButtonReview1.png", &SceneExit::ButtonReviewCallback, {512, 192});
     eng::Ptr<eng::MenuItemSprite> leave =
-        make("SceneExit/ButtonExit1.png", &SceneExit::ButtonExitCallback, {leftEdgeX(120), 715});
+        screenButton(this, "SceneExit/ButtonExit1.png", &SceneExit::ButtonExitCallback, {leftEdgeX(120), 715});
     eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({close, review, leave});
     menu->setPosition(0, 0);
     addChild(menu, 5);

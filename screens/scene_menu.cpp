@@ -21,6 +21,7 @@
 #include "screens/scene_pilih_belajar.h"
 #include "screens/scene_pilih_bermain.h"
 #include "screens/scene_tropi.h"
+#include "screens/screen_button.h"
 
 namespace L = menu_layout;
 
@@ -132,19 +133,14 @@ void SceneMenu::addVegetables() {
 }
 
 void SceneMenu::addButtons() {
-    auto make = [this](const char* picture, void (SceneMenu::*handler)(eng::MenuItem*), eng::Vec2 position) {
-        eng::Ptr<eng::MenuItemSprite> button =
-            TarvoRes::createButton(picture, [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); }, 0, 0);
-        button->setPosition(position);
-        return button;
-    };
     eng::Ptr<eng::MenuItemSprite> learn =
-        make(L::kLearnButton.name, &SceneMenu::ButtonBelajarCallback, L::kLearnButton.position);
+        screenButton(this, L::kLearnButton.name, &SceneMenu::ButtonBelajarCallback, L::kLearnButton.position);
     eng::Ptr<eng::MenuItemSprite> play =
-        make(L::kPlayButton.name, &SceneMenu::ButtonBermainCallback, L::kPlayButton.position);
+        screenButton(this, L::kPlayButton.name, &SceneMenu::ButtonBermainCallback, L::kPlayButton.position);
     eng::Ptr<eng::MenuItemSprite> parents =
-        make(L::kParentsPicture, &SceneMenu::ButtonKhususOrangTuaCallback, L::parentsButton());
-    eng::Ptr<eng::MenuItemSprite> trophies = make(L::kTrophyPicture, &SceneMenu::ButtonTropiCallback, L::trophyButton());
+        screenButton(this, L::kParentsPicture, &SceneMenu::ButtonKhususOrangTuaCallback, L::parentsButton());
+    eng::Ptr<eng::MenuItemSprite> trophies =
+        screenButton(this, L::kTrophyPicture, &SceneMenu::ButtonTropiCallback, L::trophyButton());
     buttonBelajar = learn;
     buttonBermain = play;
     buttonKhususOrangTua = parents;

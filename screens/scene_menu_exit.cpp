@@ -12,6 +12,7 @@
 #include "platform/actions/interval_actions.h"
 #include "screens/scene_menu.h"
 #include "screens/scene_menu_layout.h"
+#include "screens/screen_button.h"
 
 namespace L = menu_layout;
 
@@ -58,18 +59,14 @@ void SceneMenu::addExitDialog() {
         addChild(part, L::kDialogZ);
     }
 
-    auto make = [this](const char* picture, void (SceneMenu::*handler)(eng::MenuItem*), eng::Vec2 position) {
-        eng::Ptr<eng::MenuItemSprite> button =
-            TarvoRes::createButton(picture, [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); }, 0, 0);
-        button->setPosition(position);
-        return button;
-    };
-    eng::Ptr<eng::MenuItemSprite> close = make(L::kCloseButton.picture, &SceneMenu::ButtonCloseCallback, L::kCloseButton.hidden);
+    eng::Ptr<eng::MenuItemSprite> close =
+        screenButton(this, L::kCloseButton.picture, &SceneMenu::ButtonCloseCallback, L::kCloseButton.hidden);
     close->setScale(0);
     eng::Ptr<eng::MenuItemSprite> review =
-        make(L::kReviewButton.picture, &SceneMenu::ButtonReviewCallback, L::kReviewButton.hidden);
+        screenButton(this, L::kReviewButton.picture, &SceneMenu::ButtonReviewCallback, L::kReviewButton.hidden);
     review->setScale(0);
-    eng::Ptr<eng::MenuItemSprite> leave = make(L::kExitPicture, &SceneMenu::ButtonExitCallback, L::exitButtonHidden());
+    eng::Ptr<eng::MenuItemSprite> leave =
+        screenButton(this, L::kExitPicture, &SceneMenu::ButtonExitCallback, L::exitButtonHidden());
     buttonClose = close;
     buttonReview = review;
     buttonExit = leave;
