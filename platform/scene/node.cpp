@@ -75,7 +75,10 @@ void Node::addChild(Node* child, int z, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
-    if (!child || child == this || child->parent_) return;
+    if (!child || child->parent_) return;
+    // An ancestor (or the node itself) as a child would close a loop in the tree.
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == child) return;
     child->localZ_ = z;
     child->arrival_ = nextArrival();
     child->parent_ = this;

@@ -196,4 +196,15 @@ TEST(Nodes, EqualZDrawsInArrivalOrderAndAZChangeIsAFreshArrival) {
     EXPECT_EQ(p->getChildrenCount(), 3u);
 }
 
+TEST(Nodes, ANodeOrAnAncestorOfItIsNeverAddedAsItsChild) {
+    auto root = Node::create(), middle = Node::create(), leaf = Node::create();
+    root->addChild(middle);
+    middle->addChild(leaf);
+    leaf->addChild(leaf);
+    leaf->addChild(root);
+    EXPECT_EQ(leaf->getChildrenCount(), 0u);
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
 }  // namespace
