@@ -77,20 +77,14 @@ bool TarvoAds::isBannerReady() {
     }
 }
 
-namespace {
-void moveBanner(const char* method) {
-    switch (TarvoAds::_AdServiceID) {
-        case kAdMob:
-        case kAdMobThenKidoz: callStaticMethod(HostClass::kAdMobBannerWrapper, method); break;
-        case kVmax: callStaticMethod(HostClass::kVmaxBannerWrapperNoAPI, method); break;
-        case kKidoz: callStaticMethod(HostClass::kKidozBannerWrapper, method); break;
-        default: break;
-    }
+// The banner moves on the same wrapper that shows and hides it.
+void TarvoAds::setBannerToTop() {
+    if (const char* wrapper = bannerWrapper()) callStaticMethod(wrapper, "changeBannerToTop");
 }
-}  // namespace
 
-void TarvoAds::setBannerToTop() { moveBanner("changeBannerToTop"); }
-void TarvoAds::setBannerToBottom() { moveBanner("changeBannerToBottom"); }
+void TarvoAds::setBannerToBottom() {
+    if (const char* wrapper = bannerWrapper()) callStaticMethod(wrapper, "changeBannerToBottom");
+}
 
 void TarvoAds::setBannerBackdropVisible(bool visible) {
     switch (_AdServiceID) {

@@ -87,4 +87,27 @@ TEST_F(Ads, CrossInterstitialsGoOutOnEverySecondCall) {
     EXPECT_EQ(TarvoAds::_crossInterstitialCounter, 5);
 }
 
+TEST_F(Ads, TheBannerMovesOnTheWrapperOfItsService) {
+    struct Case {
+        int service;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {0, {"AdMobBannerWrapper.changeBannerToTop (failed)", "AdMobBannerWrapper.changeBannerToBottom (failed)"}},
+        {1,
+         {"VmaxBannerWrapperNoAPI.changeBannerToTop (failed)", "VmaxBannerWrapperNoAPI.changeBannerToBottom (failed)"}},
+        {2, {"KidozBannerWrapper.changeBannerToTop (failed)", "KidozBannerWrapper.changeBannerToBottom (failed)"}},
+        {3, {"AdMobBannerWrapper.changeBannerToTop (failed)", "AdMobBannerWrapper.changeBannerToBottom (failed)"}},
+        {7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.service);
+        TarvoAds::_AdServiceID = c.service;
+        eng::clearHostCallLog();
+        TarvoAds::setBannerToTop();
+        TarvoAds::setBannerToBottom();
+        EXPECT_EQ(calls(), c.expected);
+    }
+}
+
 }  // namespace
