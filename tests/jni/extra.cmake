@@ -8,3 +8,5 @@ if(TOVIKA_SANITIZE STREQUAL "address")
 elseif(TOVIKA_SANITIZE STREQUAL "thread")
   list(APPEND test_properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 endif()
+# The host's own web fetch runs against a loopback stand-in server.
+target_link_libraries(${target} PRIVATE loopback)

@@ -7,7 +7,7 @@
 #include "core/global_var.h"
 #include "host/host_bridge.h"
 #include "java_host_test.h"
-#include "loopback_http_server.h"
+#include "tools/loopback/loopback_server.h"
 
 namespace {
 
@@ -94,23 +94,19 @@ TEST_F(JavaHostTest, IntegersAndFloatsPassUnchanged) {
 TEST_F(JavaHostTest, TheHostFetchesOverHttpWithinItsLimits) {
     ASSERT_TRUE(eng::JavaHostStandIn::setHttpLimits(std::chrono::milliseconds(2000), std::chrono::milliseconds(300),
                                                     std::chrono::milliseconds(2000), 64));
-    {
-        LoopbackHttpServer server(200, "{\"ad\":\"sayur \xC3\xA9\"}");
-        EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url("/ad?id=1").c_str()), "{\"ad\":\"sayur \xC3\xA9\"}");
-        EXPECT_EQ(server.requests(), 1);
-    }
-    {
-        LoopbackHttpServer server(404, "not here");
-        EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url().c_str()), "");
-    }
-    {
-        LoopbackHttpServer server(200, std::string(65, 'x'));  // one byte over the cap
-        EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url().c_str()), "");
-    }
-    {
-        LoopbackHttpServer server(200, "late", LoopbackHttpServer::Mode::Silent);
-        EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url().c_str()), "");  // the read time-out ends it
-    }
+    loopback::Server server;
+    ASSERT_TRUE(server.start());
+    server.serve("/ad", loopback::Response::text(200, "{\"ad\":\"sayur \xC3\xA9\"}"));
+    server.serve("/missing", loopback::Response::text(404, "not here"));
+    server.serve("/large", loopback::Response::text(200, std::string(65, 'x')));  // one byte over the cap
+    server.serve("/late", loopback::Response::text(200, "late"));
+    server.script("/late", loopback::Behaviour::noAnswer());
+
+    EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url("/ad?id=1").c_str()), "{\"ad\":\"sayur \xC3\xA9\"}");
+    EXPECT_EQ(server.requestCount("/ad"), 1u);
+    EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url("/missing").c_str()), "");
+    EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url("/large").c_str()), "");
+    EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url("/late").c_str()), "");  // the read time-out ends it
     EXPECT_EQ(GlobalVar::jniGetStringFromURL("file:///etc/hostname"), "");
     EXPECT_EQ(GlobalVar::jniGetStringFromURL(nullptr), "");
     // A scripted body replaces the fetch.
