@@ -1,4 +1,3 @@
-#include "platform/base/bounded_record.h"
 #include "platform/system/url_opener.h"
 
 #include <spawn.h>
@@ -6,10 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <mutex>
 #include <optional>
 
 #include "build_settings.h"
+#include "platform/base/bounded_record.h"
 #include "platform/base/log.h"
 
 extern char** environ;
@@ -19,6 +20,11 @@ namespace {
 
 constexpr const char* kTag = "url";
 
+void lowerInPlace(std::string& text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+}
+
 std::vector<std::string> splitSchemes(std::string_view list) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -26,8 +32,7 @@ std::vector<std::string> splitSchemes(std::string_view list) {
         size_t comma = list.find(',', start);
         if (comma == std::string_view::npos) comma = list.size();
         std::string scheme(list.substr(start, comma - start));
-        std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        lowerInPlace(scheme);
         if (!scheme.empty()) out.push_back(scheme);
         start = comma + 1;
     }
@@ -74,10 +79,15 @@ bool launchBrowser(const std::string& url) {
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
+    try {
+        std::thread([pid] {
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }).detach();
+    } catch (const std::exception& e) {
+        // The browser is on its way all the same; only its exit goes unreaped.
+        logWarning(kTag, std::string("no thread to reap xdg-open: ") + e.what());
+    }
     return true;
 }
 
@@ -115,10 +125,7 @@ bool openUrl(std::string_view address) {
 }
 
 void setAllowedUrlSchemes(std::vector<std::string> schemes) {
-    for (std::string& scheme : schemes) {
-        std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    }
+    for (std::string& scheme : schemes) lowerInPlace(scheme);
     std::lock_guard lock(state().mutex);
     state().schemes = std::move(schemes);
 }
