@@ -44,6 +44,7 @@ void takeVmOutput(const char* text) {
 __attribute__((format(printf, 2, 0))) jint JNICALL vmPrintf(FILE* /*stream*/, const char* format, va_list args) {
     char text[4096];
     const int length = std::vsnprintf(text, sizeof text, format, args);
+    if (length < 0) return length;  // nothing was written, not even the terminator
     takeVmOutput(text);
     return length;
 }
