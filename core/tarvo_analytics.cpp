@@ -1,12 +1,8 @@
 #include "core/tarvo_analytics.h"
 
-#include "host/host_classes.h"
-#include "platform/jni/host_call.h"
+#include "host/host_bridge.h"
 
-void TarvoAnalytics::logScreen(const char* name) {
-    eng::callStaticMethod(HostClass::kFirebaseWrapper, "logScreen", name);
-}
+// The same host calls as the bridge functions of those names.
+void TarvoAnalytics::logScreen(const char* name) { ::logScreen(name); }
 
-void TarvoAnalytics::logAction(const char* category, const char* text) {
-    eng::callStaticMethod(HostClass::kFirebaseWrapper, "logEvent", category, text);
-}
+void TarvoAnalytics::logAction(const char* category, const char* text) { ::logAction(category, text); }
