@@ -11,6 +11,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/ogg_decoder.h"
 #include "platform/audio/play_clock.h"
+#include "platform/base/bounded_record.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
 #include "platform/files/file_utils.h"
@@ -57,7 +58,7 @@ struct Engine {
     float volume = 1.0f;
     AudioId nextId = 1;
     bool ended = false;
-    std::vector<AudioCall> calls;
+    BoundedRecord<AudioCall> calls{kMaxCalls};
 };
 
 Engine& engine() {
@@ -93,8 +94,7 @@ void sweep(Engine& e, double now) {
 void record(Engine& e, AudioCall call) {
     call.time = EngineTime::now();
     call.frame = EngineTime::frame();
-    if (e.calls.size() >= kMaxCalls) e.calls.erase(e.calls.begin(), e.calls.begin() + kMaxCalls / 2);
-    e.calls.push_back(std::move(call));
+    e.calls.push(std::move(call));
 }
 
 AudioCall call(AudioOp op, std::string path = {}, AudioId id = kInvalidAudioId) {
@@ -393,15 +393,9 @@ void AudioEngine::mixInto(int16_t* interleavedStereo, int frames, int sampleRate
     emit(warnings);
 }
 
-std::vector<AudioCall> AudioEngine::callLog() {
-    std::lock_guard lock(engine().mutex);
-    return engine().calls;
-}
+std::vector<AudioCall> AudioEngine::callLog() { return engine().calls.snapshot(); }
 
-void AudioEngine::clearCallLog() {
-    std::lock_guard lock(engine().mutex);
-    engine().calls.clear();
-}
+void AudioEngine::clearCallLog() { engine().calls.clear(); }
 
 std::string AudioEngine::musicPath() {
     std::lock_guard lock(engine().mutex);

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <random>
 
+#include "platform/base/bounded_record.h"
+
 namespace eng {
 namespace {
 
@@ -15,7 +17,7 @@ struct RandomState {
     std::deque<int> scripted;
     Random::Mode mode = Random::Mode::Free;
     std::vector<std::string> violations;
-    std::vector<Random::Draw> draws;
+    BoundedRecord<Random::Draw> draws{kMaxDrawLog};
 };
 
 RandomState& state() {
@@ -57,8 +59,7 @@ int Random::intIn(int low, int high) {
         const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - static_cast<int64_t>(low));
         value = static_cast<int>(static_cast<int64_t>(low) + boundedDraw(s.engine, span));
     }
-    if (s.draws.size() >= kMaxDrawLog) s.draws.erase(s.draws.begin(), s.draws.begin() + kMaxDrawLog / 2);
-    s.draws.push_back({low, high, value});
+    s.draws.push({low, high, value});
     return value;
 }
 
@@ -94,10 +95,7 @@ std::vector<std::string> Random::scriptViolations() {
     return state().violations;
 }
 
-std::vector<Random::Draw> Random::drawLog() {
-    std::lock_guard lock(state().mutex);
-    return state().draws;
-}
+std::vector<Random::Draw> Random::drawLog() { return state().draws.snapshot(); }
 
 void Random::clearDrawLog() {
     std::lock_guard lock(state().mutex);

@@ -6,11 +6,6 @@
 #include "platform/scene/node.h"
 
 namespace eng {
-namespace {
-// The touch record is for tests and dumps; a long session keeps only the newest.
-constexpr size_t kMaxTouchLog = 10000;
-}  // namespace
-
 EventDispatcher& EventDispatcher::instance() {
     static EventDispatcher* d = new EventDispatcher();
     return *d;
@@ -84,7 +79,6 @@ std::vector<Ptr<T>> EventDispatcher::listenersInPriorityOrder(Node* root) const 
 }
 
 void EventDispatcher::deliverQueued(Node* root, Delivery delivery) {
-    if (log_.size() > kMaxTouchLog) log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kMaxTouchLog / 2));
     std::vector<QueuedInput> inputs;
     {
         std::lock_guard lock(queueMutex_);
@@ -102,7 +96,7 @@ void EventDispatcher::deliverQueued(Node* root, Delivery delivery) {
             if ((input.touchPhase == TouchPhase::Ended || input.touchPhase == TouchPhase::Cancelled) &&
                 activePointer_ == input.pointerOrKey)
                 activePointer_.reset();
-            log_.push_back({input.touchPhase, input.location, nullptr});
+            log_.push({input.touchPhase, input.location, nullptr});
             continue;
         }
         deliverTouch(root, input);
@@ -123,14 +117,14 @@ void EventDispatcher::deliverTouch(Node* root, const QueuedInput& input) {
             claimed_.push_back(l);
             if (l->isSwallowTouches()) break;
         }
-        log_.push_back({input.touchPhase, input.location, claimed_.empty() ? nullptr : claimed_.front()->getNode()});
+        log_.push({input.touchPhase, input.location, claimed_.empty() ? nullptr : claimed_.front()->getNode()});
         return;
     }
     if (activePointer_ != input.pointerOrKey) return;
     touch_.previous_ = touch_.location_;
     touch_.location_ = input.location;
     const auto claimers = claimed_;
-    log_.push_back({input.touchPhase, input.location, claimers.empty() ? nullptr : claimers.front()->getNode()});
+    log_.push({input.touchPhase, input.location, claimers.empty() ? nullptr : claimers.front()->getNode()});
     const bool ends = input.touchPhase != TouchPhase::Moved;
     if (ends) {
         activePointer_.reset();
@@ -170,7 +164,7 @@ void EventDispatcher::deliverKey(Node* root, const QueuedInput& input) {
     }
 }
 
-std::vector<EventDispatcher::TouchRecord> EventDispatcher::touchLog() const { return log_; }
+std::vector<EventDispatcher::TouchRecord> EventDispatcher::touchLog() const { return log_.snapshot(); }
 void EventDispatcher::clearTouchLog() { log_.clear(); }
 
 void EventDispatcher::reset() {

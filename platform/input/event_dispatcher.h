@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/bounded_record.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ref.h"
 
@@ -101,7 +102,7 @@ public:
     enum class Delivery { Normal, Blocked };
     void deliverQueued(Node* root, Delivery delivery);
 
-    // Test hooks.
+    // Test hooks. The touch record keeps the newest 10000 at most.
     struct TouchRecord {
         TouchPhase phase;
         Vec2 location;
@@ -138,7 +139,7 @@ private:
     std::optional<int> activePointer_;
     std::vector<Ptr<TouchListener>> claimed_;
     Touch touch_;
-    std::vector<TouchRecord> log_;
+    BoundedRecord<TouchRecord> log_{10000};  // for tests and dumps
 };
 
 }  // namespace eng
