@@ -107,10 +107,14 @@ bool openUrl(std::string_view address) {
         allowed = state().schemes;
         launch = state().launch;
     }
-    const bool permitted = scheme && !hasControlCharacters(url) &&
-                           std::find(allowed.begin(), allowed.end(), *scheme) != allowed.end();
-    if (!permitted) {
-        logWarning(kTag, "not opened (scheme not allowed): " + url);
+    const char* refusal = nullptr;
+    if (!scheme || std::find(allowed.begin(), allowed.end(), *scheme) == allowed.end()) {
+        refusal = "scheme not allowed";
+    } else if (hasControlCharacters(url)) {
+        refusal = "control characters in the address";
+    }
+    if (refusal) {
+        logWarning(kTag, std::string("not opened (") + refusal + "): " + url);
         record(url, UrlOpening::Refused);
         return false;
     }

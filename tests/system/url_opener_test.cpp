@@ -66,3 +66,17 @@ TEST_F(UrlOpenerTest, TheAllowedSchemesAreASetting) {
     EXPECT_TRUE(eng::openUrl("https://example.com/"));
     EXPECT_FALSE(eng::openUrl("http://example.com/"));
 }
+
+TEST_F(UrlOpenerTest, TheWarningSaysWhyAnAddressWasRefused) {
+    const auto lastWarning = [] {
+        std::string text;
+        for (const auto& line : eng::capturedLog()) {
+            if (line.priority == eng::LogPriority::Warning) text = line.text;
+        }
+        return text;
+    };
+    EXPECT_FALSE(eng::openUrl("market://details?id=com.x"));
+    EXPECT_NE(lastWarning().find("scheme not allowed"), std::string::npos) << lastWarning();
+    EXPECT_FALSE(eng::openUrl("https://example.com/\tx"));
+    EXPECT_NE(lastWarning().find("control characters"), std::string::npos) << lastWarning();
+}
