@@ -5,7 +5,6 @@
 #include "platform/label/utf8.h"
 #include "platform/render/builtin_drawers.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "platform/texture/texture_cache.h"
 
 namespace eng {
 namespace {
@@ -81,20 +80,15 @@ NodeDrawer skeletonDrawer() {
     return {[](const Node& node, DrawContext& ctx) {
                 const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&node);
                 if (!skeleton || !skeleton->isLoaded()) return;
-                const Atlas* atlas = skeleton->getAtlas();
-                const std::vector<SetupQuad> quads = skeleton->setupPose();
-                if (quads.empty() || !atlas) {
+                const std::vector<SetupQuad>& quads = skeleton->setupPose();
+                if (quads.empty()) {
                     boundsBox(*skeleton, ctx);
                     return;
                 }
                 for (const SetupQuad& quad : quads) {
-                    if (!quad.region || quad.region->page < 0 ||
-                        static_cast<size_t>(quad.region->page) >= atlas->pages.size()) {
-                        continue;
-                    }
-                    TextureCache::Result page = TextureCache::instance().load(atlas->pages[quad.region->page].file);
-                    if (!page.texture || !page.texture->hasPixels()) continue;
-                    Texture2D& texture = *page.texture;
+                    Texture2D* page = quad.region ? skeleton->pageTexture(quad.region->page) : nullptr;
+                    if (!page || !page->hasPixels()) continue;
+                    Texture2D& texture = *page;
                     const GLuint id = ctx.textures().textureFor(
                         &texture, texture.getGeneration(),
                         {texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()});

@@ -34,6 +34,8 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std:
     std::string error;
     files_ = loadSkeletonFiles(jsonFile, atlasFile, &error);
     if (!files_) logWarning(kTag, error + "; an empty skeleton stands in");
+    // The pose is never animated, so it depends on the files and the data scale only.
+    pose_ = files_ ? setupPoseQuads(*files_, dataScale_) : std::vector<SetupQuad>{};
     return files_ != nullptr;
 }
 
@@ -118,10 +120,6 @@ bool SkeletonAnimation::hasAnimation(const std::string& name) const {
 float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
     const AnimationData* a = files_ ? files_->data.findAnimation(name) : nullptr;
     return a ? a->duration : -1.0f;
-}
-
-std::vector<SetupQuad> SkeletonAnimation::setupPose() const {
-    return files_ ? setupPoseQuads(*files_, dataScale_) : std::vector<SetupQuad>{};
 }
 
 }  // namespace eng

@@ -70,8 +70,10 @@ public:
     bool hasAnimation(const std::string& name) const;
     // Seconds; -1 for an unknown name.
     float getAnimationDuration(const std::string& name) const;
-    // Node space (data scale applied), for the renderer.
-    std::vector<SetupQuad> setupPose() const;
+    // Node space (data scale applied), for the renderer; worked out once per load.
+    const std::vector<SetupQuad>& setupPose() const { return pose_; }
+    // The picture of an atlas page (see SkeletonFiles::pageTexture); null for an empty skeleton.
+    Texture2D* pageTexture(int page) const { return files_ ? files_->pageTexture(page) : nullptr; }
 
     // --- test hooks ---
     struct PoseCalls {
@@ -98,6 +100,7 @@ private:
     std::string atlasFile_;
     float dataScale_ = 1.0f;
     Ptr<SkeletonFiles> files_;
+    std::vector<SetupQuad> pose_;
     AnimationState state_;
     float timeScale_ = 1.0f;
     PoseCalls poseCalls_;

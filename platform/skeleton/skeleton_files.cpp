@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/files/file_utils.h"
+#include "platform/texture/texture_cache.h"
 
 namespace eng {
 namespace {
@@ -69,6 +70,14 @@ Ptr<SkeletonFiles> loadSkeletonFiles(const std::string& jsonFile, const std::str
     std::lock_guard lock(cacheMutex());
     cache()[key] = Cached{jsonStamp, atlasStamp, files};
     return files;
+}
+
+Texture2D* SkeletonFiles::pageTexture(int page) const {
+    if (page < 0 || static_cast<size_t>(page) >= atlas.pages.size()) return nullptr;
+    if (pageTextures_.size() != atlas.pages.size()) pageTextures_.resize(atlas.pages.size());
+    Ptr<Texture2D>& kept = pageTextures_[static_cast<size_t>(page)];
+    if (!kept) kept = TextureCache::instance().load(atlas.pages[static_cast<size_t>(page)].file).texture;
+    return kept.get();
 }
 
 void clearSkeletonFileCache() {

@@ -4,16 +4,26 @@
 // same files (a changed file is read again).
 
 #include <string>
+#include <vector>
 
 #include "platform/base/ref.h"
 #include "platform/skeleton/atlas.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "platform/texture/texture.h"
 
 namespace eng {
 
 struct SkeletonFiles : Ref {
     SkeletonData data;
     Atlas atlas;
+
+    // The picture of an atlas page, decoded on first use and kept with the
+    // files, so drawing asks the file system nothing frame by frame. Null
+    // when the page cannot be had (asked again next time). Engine thread.
+    Texture2D* pageTexture(int page) const;
+
+private:
+    mutable std::vector<Ptr<Texture2D>> pageTextures_;
 };
 
 // Null with *error when a file is missing or unreadable, or a page is missing.
