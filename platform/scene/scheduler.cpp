@@ -105,15 +105,16 @@ Scheduler::Entry* Scheduler::findCallback(const Node* target, const std::string&
 void Scheduler::schedule(Node* target, const std::string& key, const Callback& callback, float interval,
                          unsigned repeats, float delay) {
     if (!target || !callback) return;
+    const double every = interval < 0.0f ? 0.0 : interval;
     if (Entry* existing = findCallback(target, key)) {
-        existing->interval = interval;
+        existing->interval = every;
         return;
     }
     auto entry = std::make_unique<Entry>();
     entry->target = target;
     entry->callback = callback;
     entry->key = key;
-    entry->interval = interval < 0.0f ? 0.0 : interval;
+    entry->interval = every;
     entry->repeatsLeft = repeats;
     entry->delay = delay;
     addEntry(std::move(entry));
