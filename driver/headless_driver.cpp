@@ -124,7 +124,7 @@ eng::Scene* HeadlessDriver::runningScene() const { return eng::Director::instanc
 
 eng::Node* HeadlessDriver::screenLayer() const {
     eng::Scene* scene = runningScene();
-    return scene ? scene->getChildByTag(1) : nullptr;
+    return scene ? scene->getChildByTag(eng::Director::kScreenLayerTag) : nullptr;
 }
 
 std::string HeadlessDriver::screenClassName() const { return eng::Director::screenClassName(runningScene()); }

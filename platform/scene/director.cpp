@@ -9,7 +9,6 @@
 
 namespace eng {
 namespace {
-constexpr int kScreenLayerTag = 1;
 constexpr size_t kMaxTransitionLog = 1000;
 }  // namespace
 

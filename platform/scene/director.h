@@ -70,7 +70,9 @@ public:
     };
     const std::vector<TransitionRecord>& transitionLog() const { return transitions_; }
 
-    // The class name of a scene's screen layer (its tag-1 child).
+    // A screen's layer is its scene's child with this tag.
+    static constexpr int kScreenLayerTag = 1;
+    // The class name of a scene's screen layer.
     static std::string screenClassName(const Scene* scene);
 
     // Back to a fresh engine (tests and the driver between runs).
