@@ -26,6 +26,20 @@ constexpr float kStreakStartX = -160.0f;
 constexpr float kStreakEndX = 1500.0f;
 constexpr double kStreakCrossing = 0.5;
 
+// The logo's pictures (design-frame points, moved by the margin) and how each starts.
+enum class Start { Transparent, Hidden };
+struct LogoPart {
+    const char* picture;
+    eng::Vec2 at;
+    float scale;
+    Start start;
+};
+constexpr LogoPart kStroke{"SceneSplash/Stroke.png", {512, 386}, 1.0f, Start::Transparent};
+constexpr LogoPart kMakerName{"SceneSplash/TextTarvoStudio.png", {517, 318}, 0.9f, Start::Transparent};
+constexpr LogoPart kLinkText{"SceneSplash/TextLink.png", {512, 310}, 1.0f, Start::Hidden};
+constexpr LogoPart kUpperLogo{"SceneSplash/LogoT.png", {512, 428}, 1.0f, Start::Transparent};
+constexpr LogoPart kLowerLogo{"SceneSplash/LogoS.png", {512, 394}, 1.0f, Start::Transparent};
+
 constexpr double kBarAfterStreaks = 1.5;
 constexpr double kPackInterval = 0.1;
 constexpr float kPercentPerPack = 14.285714f;
@@ -33,11 +47,22 @@ constexpr double kFinishAfterLastPack = 0.2;
 
 eng::Ptr<eng::Action> seq(std::initializer_list<eng::Ptr<eng::Action>> steps) { return eng::Sequence::create(steps); }
 
-}  // namespace
+// A design-frame point moved by the window margin.
+eng::Vec2 atMargin(float x, float y) { return {GlobalVar::relativeSize.x + x, GlobalVar::relativeSize.y + y}; }
 
-eng::Vec2 SceneSplash::atMargin(float x, float y) {
-    return {GlobalVar::relativeSize.x + x, GlobalVar::relativeSize.y + y};
+eng::Ptr<eng::Sprite> makeLogoPart(const LogoPart& part) {
+    eng::Ptr<eng::Sprite> sprite = TarvoRes::createSprite(part.picture);
+    sprite->setPosition(atMargin(part.at.x, part.at.y));
+    sprite->setScale(part.scale);
+    if (part.start == Start::Hidden) {
+        sprite->setVisible(false);
+    } else {
+        sprite->setOpacity(0);
+    }
+    return sprite;
 }
+
+}  // namespace
 
 void SceneSplash::beforeListeners() { TarvoAds::hideBanner(); }
 
@@ -71,22 +96,11 @@ double SceneSplash::addStreaks(double firstWait) {
 }
 
 void SceneSplash::addLogo() {
-    eng::Ptr<eng::Sprite> stroke = TarvoRes::createSprite("SceneSplash/Stroke.png");
-    stroke->setPosition(atMargin(512, 386));
-    stroke->setOpacity(0);
-    eng::Ptr<eng::Sprite> makerName = TarvoRes::createSprite("SceneSplash/TextTarvoStudio.png");
-    makerName->setPosition(atMargin(517, 318));
-    makerName->setScale(0.9f);
-    makerName->setOpacity(0);
-    eng::Ptr<eng::Sprite> linkText = TarvoRes::createSprite("SceneSplash/TextLink.png");
-    linkText->setPosition(atMargin(512, 310));
-    linkText->setVisible(false);
-    eng::Ptr<eng::Sprite> upperLogo = TarvoRes::createSprite("SceneSplash/LogoT.png");
-    upperLogo->setPosition(atMargin(512, 428));
-    upperLogo->setOpacity(0);
-    eng::Ptr<eng::Sprite> lowerLogo = TarvoRes::createSprite("SceneSplash/LogoS.png");
-    lowerLogo->setPosition(atMargin(512, 394));
-    lowerLogo->setOpacity(0);
+    eng::Ptr<eng::Sprite> stroke = makeLogoPart(kStroke);
+    eng::Ptr<eng::Sprite> makerName = makeLogoPart(kMakerName);
+    eng::Ptr<eng::Sprite> linkText = makeLogoPart(kLinkText);
+    eng::Ptr<eng::Sprite> upperLogo = makeLogoPart(kUpperLogo);
+    eng::Ptr<eng::Sprite> lowerLogo = makeLogoPart(kLowerLogo);
 
     for (eng::Node* node : {stroke.get(), makerName.get(), linkText.get(), lowerLogo.get(), upperLogo.get()}) {
         addChild(node, 0);

@@ -34,6 +34,4 @@ private:
     double addStreaks(double firstWait);
     void addLogo();
     void loadPack(int index);
-    // A design-frame point moved by the window margin.
-    static eng::Vec2 atMargin(float x, float y);
 };
