@@ -93,7 +93,7 @@ void SceneMenu::onBackKey() {
     }
 }
 
-// Runs `next` on the exit flow once the 0.5 s lock has passed.
+// The exit flow reaches `next` once `seconds` have passed; reaching Closed also unfreezes the menu.
 void SceneMenu::afterExitMove(float seconds, ExitState next) {
     runAction(eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create([this, next] {
                                          exitState_ = next;
