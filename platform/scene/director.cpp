@@ -33,7 +33,7 @@ void Director::runWithScene(Scene* scene) {
         return;
     }
     running_ = scene;
-    transitions_.push_back({EngineTime::frame(), 0.0f, screenClassName(scene)});
+    recordTransition(scene, 0.0f);
     scene->onEnter();
 }
 
@@ -61,9 +61,13 @@ void Director::beginChange(Scene* scene, float duration) {
     }
     if (running_) running_->pauseSubtree();
     change_ = Change{keep, duration, 0.0, EngineTime::frame()};
+    recordTransition(scene, duration);
+    scene->onEnter();
+}
+
+void Director::recordTransition(const Scene* scene, float duration) {
     if (transitions_.size() >= kMaxTransitionLog) transitions_.erase(transitions_.begin());
     transitions_.push_back({EngineTime::frame(), duration, screenClassName(scene)});
-    scene->onEnter();
 }
 
 void Director::release(Scene* scene) {

@@ -88,6 +88,7 @@ private:
 
     void beginChange(Scene* scene, float duration);
     void finishChange();
+    void recordTransition(const Scene* scene, float duration);
     static void release(Scene* scene);
 
     Ptr<GLView> view_;
