@@ -49,21 +49,25 @@ std::string FileUtils::fullPath(const std::string& path) {
     return withSlash(assetRoot()) + path;
 }
 
-std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& path) {
-    std::ifstream in(fullPath(path), std::ios::binary);
+namespace {
+
+// The whole file as bytes or text; nothing when it cannot be opened or read.
+template <typename Container>
+std::optional<Container> readWhole(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
-    return bytes;
+    return content;
 }
 
-std::optional<std::string> FileUtils::readText(const std::string& path) {
-    std::ifstream in(fullPath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+}  // namespace
+
+std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& path) {
+    return readWhole<std::vector<uint8_t>>(fullPath(path));
 }
+
+std::optional<std::string> FileUtils::readText(const std::string& path) { return readWhole<std::string>(fullPath(path)); }
 
 bool FileUtils::fileExists(const std::string& path) {
     std::error_code ec;
