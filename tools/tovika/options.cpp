@@ -103,7 +103,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (eq == std::string::npos || eq == 0) return fail("bad host answer '" + value + "' (want NAME=VALUE)");
             options.hostAnswers.emplace_back(value.substr(0, eq), value.substr(eq + 1));
         } else if (name == "--net") {
-            std::string why;
             // Checked here, applied before the game starts.
             const auto server = eng::ServerAddresses::fromTextName(value.substr(0, value.find('=')));
             if (value.find('=') == std::string::npos || !server) {
