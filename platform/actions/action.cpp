@@ -4,7 +4,12 @@
 
 namespace eng {
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+    // A fresh run of a whole action (not a member restarted by its composite)
+    // is no longer stopped: a finished or stopped action may be run again.
+    if (!root_) cancelled_ = false;
+}
 
 void IntervalAction::start(Node* target) {
     Action::start(target);

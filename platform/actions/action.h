@@ -28,7 +28,8 @@ public:
     Node* getTarget() const { return target_; }
 
     // A stopped action (stopped by tag, by its node, or by its node's removal)
-    // takes no further step, even in the middle of a composite's step.
+    // takes no further step, even in the middle of a composite's step, until
+    // it is run again.
     bool isCancelled() const { return root()->cancelled_; }
     void cancel() { root()->cancelled_ = true; }
 

@@ -163,6 +163,25 @@ TEST_F(Actions, RepeatsOfNothingEndAtOnceInsteadOfCrashing) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(Actions, AFinishedOrStoppedActionRunsInFullWhenRunAgain) {
+    auto node = Node::create();
+    scene->addChild(node);
+    const Ptr<Action> move = MoveBy::create(0.5, {30, 0});
+    node->runAction(move);
+    frames(31);
+    ASSERT_NEAR(node->getPositionX(), 30, 1e-4);
+    node->runAction(move);
+    frames(31);
+    EXPECT_NEAR(node->getPositionX(), 60, 1e-4) << "a finished action moves again";
+    node->runAction(move);
+    frames(10);
+    node->stopAction(move);
+    const float stoppedAt = node->getPositionX();
+    node->runAction(move);
+    frames(31);
+    EXPECT_NEAR(node->getPositionX(), stoppedAt + 30, 1e-4) << "a stopped action moves again";
+}
+
 TEST_F(Actions, ActionsOfNodesOutsideTheRunningSceneWaitUntilTheyEnter) {
     auto node = Node::create();
     node->runAction(MoveBy::create(0.5, {30, 0}));
