@@ -42,17 +42,11 @@ void Scheduler::addAction(Action* action, Node* target) {
 
 void Scheduler::stopAction(Action* action) {
     if (!action) return;
-    auto it = byNode_.find(action->getTarget());
-    if (it == byNode_.end()) {
-        // Not started yet: the target is only known to the entry.
-        for (auto* list : {&active_, &pending_})
-            for (auto& e : *list)
-                if (!e->dead && e->action.get() == action) kill(e.get());
-        return;
-    }
-    const auto copy = it->second;
-    for (Entry* e : copy)
-        if (e->action.get() == action) kill(e);
+    // Searched by the action itself: until its first step its target is the
+    // one of an earlier run, if any, not the node it was run on now.
+    for (auto* list : {&active_, &pending_})
+        for (auto& e : *list)
+            if (!e->dead && e->action.get() == action) kill(e.get());
 }
 
 void Scheduler::stopActionsByTag(const Node* target, int tag) {

@@ -180,6 +180,15 @@ TEST_F(Actions, AFinishedOrStoppedActionRunsInFullWhenRunAgain) {
     node->runAction(move);
     frames(31);
     EXPECT_NEAR(node->getPositionX(), stoppedAt + 30, 1e-4) << "a stopped action moves again";
+
+    // Run again on another node and stopped before its first step there.
+    auto other = Node::create();
+    scene->addChild(other);
+    node->runAction(DelayTime::create(10));
+    other->runAction(move);
+    other->stopAction(move);
+    frames(31);
+    EXPECT_EQ(other->getPositionX(), 0.0f);
 }
 
 TEST_F(Actions, ActionsOfNodesOutsideTheRunningSceneWaitUntilTheyEnter) {
