@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -7,11 +8,17 @@
 #include "host_events.h"
 #include "platform/base/log.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/net/net_activity.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/director.h"
 
 namespace tovika {
 namespace {
+
+// Simulated time runs far ahead of real answers; a dump lets the requests
+// under way finish (within this bound) so that it lists them with their
+// answers however fast the machine is.
+constexpr std::chrono::milliseconds kDumpNetworkWait{5000};
 
 int framesFor(double seconds) {
     const double interval = eng::Director::instance().getAnimationInterval();
@@ -82,7 +89,9 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string* error) {
             // The current state, drawn afresh, so a shot after pause or at the start still shows it.
             renderer_.drawFrame(eng::Director::instance());
             return renderer_.screenshot(c.path, error);
-        case K::Dump: return writeFile(c.path, buildDump(), error);
+        case K::Dump:
+            eng::waitUntilNetworkIdle(kDumpNetworkWait);
+            return writeFile(c.path, buildDump(), error);
     }
     return true;
 }
