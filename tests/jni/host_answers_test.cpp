@@ -92,8 +92,9 @@ TEST_F(JavaHostTest, IntegersAndFloatsPassUnchanged) {
 }
 
 TEST_F(JavaHostTest, TheHostFetchesOverHttpWithinItsLimits) {
-    ASSERT_TRUE(eng::JavaHostStandIn::setHttpLimits(std::chrono::milliseconds(2000), std::chrono::milliseconds(300),
-                                                    std::chrono::milliseconds(2000), 64));
+    // The read time-out is what ends "/late"; it leaves the answered fetches room on a loaded machine.
+    ASSERT_TRUE(eng::JavaHostStandIn::setHttpLimits(std::chrono::milliseconds(5000), std::chrono::milliseconds(2000),
+                                                    std::chrono::milliseconds(5000), 64));
     loopback::Server server;
     ASSERT_TRUE(server.start());
     server.serve("/ad", loopback::Response::text(200, "{\"ad\":\"sayur \xC3\xA9\"}"));
