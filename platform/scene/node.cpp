@@ -56,6 +56,7 @@ Color3B Node::getDisplayedColor() const {
 void Node::setLocalZOrder(int z) {
     localZ_ = z;
     arrival_ = nextArrival();
+    if (parent_) parent_->drawOrderStale_ = true;
 }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
@@ -83,6 +84,7 @@ void Node::insertChild(Node* child, int z) {
     child->arrival_ = nextArrival();
     child->parent_ = this;
     children_.emplace_back(child);
+    drawOrderStale_ = true;
     if (running_) child->onEnter();
 }
 
@@ -92,6 +94,7 @@ void Node::detachChild(size_t index, Cleanup cleanup) {
     if (cleanup == Cleanup::Yes) child->cleanup();
     child->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    drawOrderStale_ = true;
 }
 
 void Node::removeChild(Node* child, Cleanup cleanup) {
@@ -127,15 +130,17 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<Node*> Node::childrenInDrawOrder() const {
-    std::vector<Node*> out;
-    out.reserve(children_.size());
-    for (const auto& c : children_) out.push_back(c.get());
-    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+    if (!drawOrderStale_) return drawOrder_;
+    drawOrder_.clear();
+    drawOrder_.reserve(children_.size());
+    for (const auto& c : children_) drawOrder_.push_back(c.get());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
         return a->arrival_ < b->arrival_;
     });
-    return out;
+    drawOrderStale_ = false;
+    return drawOrder_;
 }
 
 AffineTransform Node::nodeToParentTransform() const {

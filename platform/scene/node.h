@@ -111,8 +111,9 @@ public:
     const std::vector<Ptr<Node>>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
-    // Children in draw order: z ascending, equal z in arrival order.
-    std::vector<Node*> childrenInDrawOrder() const;
+    // Children in draw order: z ascending, equal z in arrival order. Kept
+    // until the children or their z change, so drawing each frame sorts nothing.
+    const std::vector<Node*>& childrenInDrawOrder() const;
 
     // --- space conversion ---
     AffineTransform nodeToParentTransform() const;
@@ -194,6 +195,8 @@ private:
     int localZ_ = 0;
     uint64_t arrival_ = 0;
     std::vector<Ptr<Node>> children_;
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = true;
     Node* parent_ = nullptr;
     bool running_ = false;
     bool paused_ = false;
