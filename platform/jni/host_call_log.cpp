@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/base/bounded_record.h"
+#include "platform/base/engine_time.h"
 
 namespace eng {
 namespace {
@@ -23,6 +24,7 @@ void setHostCallRecording(HostCallRecording recording) { callLog().recording = r
 
 void recordHostCall(HostCallRecord record) {
     if (callLog().recording == HostCallRecording::Off) return;
+    record.time = EngineTime::now();
     callLog().records.push(std::move(record));
 }
 

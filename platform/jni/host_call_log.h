@@ -19,6 +19,7 @@ struct HostCallRecord {
     std::thread::id thread;
     HostValue result;
     HostCallOutcome outcome = HostCallOutcome::Returned;
+    double time = 0;  // simulated seconds when it was recorded
 };
 
 enum class HostCallRecording { On, Off };

@@ -3,7 +3,6 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include "host_call_times.h"
 #include "node_details.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
@@ -111,10 +110,9 @@ Value hostValue(const eng::HostValue& v, Allocator& a) {
 Value host(Allocator& a) {
     Value out(rapidjson::kArrayType);
     const std::vector<eng::HostCallRecord> calls = eng::hostCallLog();
-    for (size_t i = 0; i < calls.size(); ++i) {
-        const eng::HostCallRecord& call = calls[i];
+    for (const eng::HostCallRecord& call : calls) {
         Value entry(rapidjson::kObjectType);
-        entry.AddMember("t", HostCallTimes::instance().timeOf(i), a);
+        entry.AddMember("t", call.time, a);
         entry.AddMember("class", text(call.classPath, a), a);
         entry.AddMember("method", text(call.method, a), a);
         entry.AddMember("sig", text(call.signature, a), a);

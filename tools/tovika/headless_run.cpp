@@ -10,7 +10,6 @@
 
 #include "game_start.h"
 #include "local_servers.h"
-#include "host_call_times.h"
 #include "platform/app/application.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
@@ -97,12 +96,9 @@ int runHeadless(const RunnerOptions& options) {
         return 1;
     }
     // Nobody looks at the frames between shots, so waits draw nothing: a shot
-    // draws the current state itself. Each frame still times the host calls.
-    HostCallTimes::instance().stamp();
-    eng::Director::instance().setFrameDrawer([] { HostCallTimes::instance().stamp(); });
+    // draws the current state itself.
     ScriptRunner runner(game, renderer);
     const bool ok = runner.run(script.commands, &error);
-    eng::Director::instance().setFrameDrawer(nullptr);
     if (ok) {
         std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s\n", script.commands.size(),
                     script.commands.size() == 1 ? "" : "s", eng::EngineTime::now(), game.screenClassName().c_str());
