@@ -14,6 +14,7 @@ void Action::start(Node* target) {
 void IntervalAction::start(Node* target) {
     Action::start(target);
     elapsed_ = 0.0;
+    atEnd_ = false;
 }
 
 double IntervalAction::advance(double dt) {
@@ -21,6 +22,7 @@ double IntervalAction::advance(double dt) {
     if (timing::reached(elapsed_, duration_)) {
         const double leftover = elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
         elapsed_ = duration_;
+        atEnd_ = true;
         update(1.0f);
         return leftover;
     }

@@ -54,13 +54,23 @@ public:
     double getElapsed() const { return elapsed_; }
     // Progress 0..1 (easing may pass values outside while it overshoots).
     virtual void update(float progress) = 0;
+    // Set for the update in which the elapsed time reaches the duration. Only
+    // then do "to" actions land exactly on their end value: an eased progress
+    // that passes 1 on the way is a point of the curve, not the end.
+    bool atEnd() const { return atEnd_; }
 
 protected:
     explicit IntervalAction(double duration) : duration_(duration < 0.0 ? 0.0 : duration) {}
+    // Updates a wrapped action on this action's clock.
+    void updateWrapped(IntervalAction& inner, float progress) const {
+        inner.atEnd_ = atEnd_;
+        inner.update(progress);
+    }
 
 private:
     double duration_;
     double elapsed_ = 0.0;
+    bool atEnd_ = false;
 };
 
 // An action that happens at once.

@@ -55,7 +55,7 @@ void EaseAction::start(Node* target) {
 }
 
 void EaseAction::update(float t) {
-    if (inner_) inner_->update(ease(t));
+    if (inner_) updateWrapped(*inner_, ease(t));
 }
 
 }  // namespace eng

@@ -7,10 +7,11 @@
 namespace eng {
 namespace {
 
-float lerp(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
+// From a to b at progress t of `action`; exactly b once its time is up.
+float lerp(float a, float b, float t, const IntervalAction& action) { return action.atEnd() ? b : a + (b - a) * t; }
 
-uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
-    if (t >= 1.0f) return b;
+uint8_t lerpByte(uint8_t a, uint8_t b, float t, const IntervalAction& action) {
+    if (action.atEnd()) return b;
     const float v = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
     return static_cast<uint8_t>(std::lround(std::fmin(255.0f, std::fmax(0.0f, v))));
 }
@@ -36,7 +37,7 @@ void PositionPathAction::start(Node* target) {
 void PositionPathAction::update(float t) {
     const Vec2 current = target_->getPosition();
     others_ += current - lastWritten_;
-    const Vec2 path = (t >= 1.0f && landsOnEnd_) ? endPosition_ : start_ + offsetAt(t);
+    const Vec2 path = (atEnd() && landsOnEnd_) ? endPosition_ : start_ + offsetAt(t);
     const Vec2 next = path + others_;
     target_->setPosition(next);
     lastWritten_ = next;
@@ -67,7 +68,7 @@ void ScaleTo::start(Node* target) {
     startY_ = target->getScaleY();
 }
 
-void ScaleTo::update(float t) { target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t)); }
+void ScaleTo::update(float t) { target_->setScale(lerp(startX_, endX_, t, *this), lerp(startY_, endY_, t, *this)); }
 
 void ScaleBy::start(Node* target) {
     IntervalAction::start(target);
@@ -76,7 +77,7 @@ void ScaleBy::start(Node* target) {
 }
 
 void ScaleBy::update(float t) {
-    target_->setScale(lerp(startX_, startX_ * fx_, t), lerp(startY_, startY_ * fy_, t));
+    target_->setScale(lerp(startX_, startX_ * fx_, t, *this), lerp(startY_, startY_ * fy_, t, *this));
 }
 
 void RotateBy::start(Node* target) {
@@ -98,7 +99,7 @@ void RotateTo::start(Node* target) {
 }
 
 void RotateTo::update(float t) {
-    if (t >= 1.0f) {
+    if (atEnd()) {
         if (threeAxes_) {
             target_->setRotation3D(end_);
         } else {
@@ -118,7 +119,7 @@ void FadeTo::start(Node* target) {
     start_ = target->getOpacity();
 }
 
-void FadeTo::update(float t) { target_->setOpacity(lerpByte(start_, end_, t)); }
+void FadeTo::update(float t) { target_->setOpacity(lerpByte(start_, end_, t, *this)); }
 
 void TintTo::start(Node* target) {
     IntervalAction::start(target);
@@ -126,7 +127,8 @@ void TintTo::start(Node* target) {
 }
 
 void TintTo::update(float t) {
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
+    target_->setColor({lerpByte(start_.r, end_.r, t, *this), lerpByte(start_.g, end_.g, t, *this),
+                       lerpByte(start_.b, end_.b, t, *this)});
 }
 
 void SkewTo::start(Node* target) {
@@ -136,8 +138,8 @@ void SkewTo::start(Node* target) {
 }
 
 void SkewTo::update(float t) {
-    target_->setSkewX(lerp(startX_, endX_, t));
-    target_->setSkewY(lerp(startY_, endY_, t));
+    target_->setSkewX(lerp(startX_, endX_, t, *this));
+    target_->setSkewY(lerp(startY_, endY_, t, *this));
 }
 
 }  // namespace eng

@@ -117,6 +117,8 @@ TEST_F(Answers, BothOverlaysPopTheMascotAndClearThemselves) {
 
         runTo(0.125);
         EXPECT_GT(cheer->getScale(), 0.5f) << "back-out easing races ahead";
+        runTo(0.15);
+        EXPECT_NEAR(cheer->getScale(), 1.099f, 0.002f) << "and overshoots before it settles";
         runTo(0.25);
         EXPECT_FLOAT_EQ(cheer->getScale(), 1.0f);
         runTo(1.5);

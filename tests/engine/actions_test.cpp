@@ -71,6 +71,46 @@ TEST_F(Actions, ToActionsReadTheirStartOnTheFirstStepAndEndExactlyOnTheirEnd) {
     EXPECT_EQ(n->getSkewX(), 12.0f);
 }
 
+// Reaching an eased progress of 1 on the way is not the end: the curve runs
+// on past the end value and comes back, and only the end of the time lands.
+TEST_F(Actions, EasedToActionsOvershootOnTheWayAndLandWhenTheirTimeIsUp) {
+    using Wrap = Ptr<Action> (*)(IntervalAction*);
+    struct Case {
+        const char* name;
+        Wrap wrap;
+        int frame;       // of a 1 s action, where the curve is farthest out
+        float progress;  // the eased progress there
+    };
+    const Case cases[] = {
+        {"back out", [](IntervalAction* a) { return Ptr<Action>(EaseBackOut::create(a)); }, 35, 1.09999f},
+        {"elastic out", [](IntervalAction* a) { return Ptr<Action>(EaseElasticOut::create(a)); }, 9, 1.35355f},
+        {"back in", [](IntervalAction* a) { return Ptr<Action>(EaseBackIn::create(a)); }, 25, -0.09999f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto node = Node::create();
+        node->setScale(0.5f);
+        node->setRotation(10);
+        scene->addChild(node);
+        node->runAction(c.wrap(MoveTo::create(1.0, {100, -200})));
+        node->runAction(c.wrap(ScaleTo::create(1.0, 1.5f)));
+        node->runAction(c.wrap(RotateTo::create(1.0, 90)));
+        node->runAction(c.wrap(SkewTo::create(1.0, 40, 0)));
+        frames(c.frame);
+        EXPECT_NEAR(node->getPositionX(), 100 * c.progress, 1e-2);
+        EXPECT_NEAR(node->getPositionY(), -200 * c.progress, 1e-2);
+        EXPECT_NEAR(node->getScale(), 0.5f + c.progress, 1e-4);
+        EXPECT_NEAR(node->getRotation(), 10 + 80 * c.progress, 1e-2);
+        EXPECT_NEAR(node->getSkewX(), 40 * c.progress, 1e-2);
+        frames(60 - c.frame);
+        EXPECT_EQ(node->getPosition(), Vec2(100, -200));
+        EXPECT_EQ(node->getScale(), 1.5f);
+        EXPECT_EQ(node->getRotation(), 90.0f);
+        EXPECT_EQ(node->getSkewX(), 40.0f);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(Actions, PositionActionsComposeAndJumpFollowsItsFormula) {
     auto node = Node::create();
     scene->addChild(node);
