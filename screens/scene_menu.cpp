@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "ads/scene_more.h"
-#include "ads/scene_promo.h"
 #include "ads/tarvo_ads.h"
 #include "ads/tarvo_internal_ads.h"
 #include "core/custom_var.h"
@@ -18,8 +16,10 @@
 #include "screens/scene_bye.h"
 #include "screens/scene_khusus_orang_tua.h"
 #include "screens/scene_menu_layout.h"
+#include "screens/scene_more.h"
 #include "screens/scene_pilih_belajar.h"
 #include "screens/scene_pilih_bermain.h"
+#include "screens/scene_promo.h"
 #include "screens/scene_tropi.h"
 #include "screens/screen_button.h"
 

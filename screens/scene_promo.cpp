@@ -1,4 +1,4 @@
-#include "ads/scene_promo.h"
+#include "screens/scene_promo.h"
 
 // A bare frame screen until the screen itself is built.
 bool ScenePromo::init() { return ScreenFrame::init(); }
