@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/actions/action.h"
+#include "platform/scene/action.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // Easing wrappers: the wrapped action sees the eased progress. Every curve is
 // exact at 0 and 1.
 
-#include "platform/actions/action.h"
+#include "platform/scene/action.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/actions/action.h"
 #include "platform/base/geometry.h"
+#include "platform/scene/action.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 // "to" action lands on its end value plus what others changed meanwhile;
 // running alone it ends exactly on its end value.
 
-#include "platform/actions/action.h"
 #include "platform/base/geometry.h"
+#include "platform/scene/action.h"
 
 namespace eng {
 

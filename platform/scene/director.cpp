@@ -1,11 +1,11 @@
 #include "platform/scene/director.h"
 
-#include "platform/actions/timing.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scheduler.h"
+#include "platform/scene/timing.h"
 
 namespace eng {
 namespace {

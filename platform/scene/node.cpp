@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/actions/action.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/scene/action.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 

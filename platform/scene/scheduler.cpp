@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/actions/action.h"
-#include "platform/actions/timing.h"
+#include "platform/scene/action.h"
 #include "platform/scene/node.h"
+#include "platform/scene/timing.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/actions/timing.h"
+#include "platform/scene/timing.h"
 
 namespace eng {
 namespace {

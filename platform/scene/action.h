@@ -1,8 +1,9 @@
 #pragma once
-// Timed actions. An action takes its first step in the frame after it was
-// run; "to" actions read their start value on that first step. Composite
-// actions pass time left over by one step into the next, so steps keep exact
-// times however the frames fall.
+// The stepping contract of timed actions, driven by the scheduler beside it;
+// the concrete actions (platform/actions) build on it. An action takes its
+// first step in the frame after it was run; "to" actions read their start
+// value on that first step. Composite actions pass time left over by one step
+// into the next, so steps keep exact times however the frames fall.
 
 #include "platform/base/ref.h"
 

@@ -1,6 +1,6 @@
-#include "platform/actions/action.h"
+#include "platform/scene/action.h"
 
-#include "platform/actions/timing.h"
+#include "platform/scene/timing.h"
 
 namespace eng {
 
