@@ -22,6 +22,9 @@ public:
 
     // Whether the unit's picture is cached.
     static bool isAdLoaded(int unit);
+    // The exit popup's units: English, and every other interface language.
+    static constexpr int kExitUnitEnglish = 6;
+    static constexpr int kExitUnitOther = 5;
 
     static void addSideAds(eng::Node* layer, eng::Vec2 shopPosition, int z);
     static void setSideAdsVisible(eng::Node* layer, bool visible);

@@ -20,6 +20,8 @@ public:
     static eng::Size winSize;
     static eng::Vec2 relativeSize;
     static int language;
+    static constexpr int kLanguageIndonesian = 0;
+    static constexpr int kLanguageEnglish = 1;
 
     static int getLanguage();
     static void setLanguage(int value);

@@ -6,13 +6,9 @@
 #include "platform/sprite/sprite_frame_cache.h"
 #include "platform/texture/texture_cache.h"
 
-int TarvoRes::mode = 1;
+int TarvoRes::mode = TarvoRes::kModeFrames;
 
 namespace {
-
-constexpr int kModeFiles = 0;
-constexpr int kModeFrames = 1;
-constexpr int kModeReadScene = 2;
 
 std::string packBase(const std::string& pack) { return "tpack/" + pack; }
 
@@ -53,7 +49,7 @@ void TarvoRes::initSprite(eng::Sprite* sprite, const std::string& name) {
 }
 
 eng::Ptr<eng::Sprite> TarvoRes::buttonPicture(const std::string& picture, int plainFile) {
-    return plainFile == 0 ? createSprite(picture) : eng::Sprite::create(picture);
+    return plainFile == kPictureName ? createSprite(picture) : eng::Sprite::create(picture);
 }
 
 eng::Ptr<eng::Sprite> TarvoRes::pressedPicture(const std::string& picture, int anchor, int plainFile) {
@@ -102,14 +98,14 @@ eng::Vec2 TarvoRes::getButtonPosition(const eng::Node* sprite, int anchor) {
     const float fullY = size.height - size.height * kPressedScale;
     const float halfX = fullX * 0.5f, halfY = fullY * 0.5f;
     switch (anchor) {
-        case 0: return {halfX, halfY};
-        case 1: return {halfX, fullY};
-        case 2: return {fullX, fullY};
-        case 3: return {fullX, halfY};
-        case 4: return {fullX, 0};
-        case 5: return {halfX, 0};
-        case 6: return {0, 0};
-        case 7: return {0, halfY};
+        case kAnchorCentre: return {halfX, halfY};
+        case kAnchorTop: return {halfX, fullY};
+        case kAnchorTopRight: return {fullX, fullY};
+        case kAnchorRight: return {fullX, halfY};
+        case kAnchorBottomRight: return {fullX, 0};
+        case kAnchorBottom: return {halfX, 0};
+        case kAnchorBottomLeft: return {0, 0};
+        case kAnchorLeft: return {0, halfY};
         default: return {0, fullY};
     }
 }

@@ -18,9 +18,27 @@ class TarvoRes {
 public:
     TarvoRes() = delete;
 
-    // The picture source: 1 sprite frames (always), 0 plain files under
-    // "gfx/", 2 the one picture "SceneRead/BGScene.png" of the writable directory.
+    // The picture source: sprite frames (always), plain files under "gfx/",
+    // or the one picture "SceneRead/BGScene.png" of the writable directory.
     static int mode;
+    static constexpr int kModeFiles = 0;
+    static constexpr int kModeFrames = 1;
+    static constexpr int kModeReadScene = 2;
+
+    // What a button's picture argument names.
+    static constexpr int kPictureName = 0;  // a picture, as createSprite takes it
+    static constexpr int kPlainFile = 1;    // a file path (any value but 0)
+
+    // The edge, corner or centre of a button that stays put while pressed.
+    static constexpr int kAnchorCentre = 0;
+    static constexpr int kAnchorTop = 1;
+    static constexpr int kAnchorTopRight = 2;
+    static constexpr int kAnchorRight = 3;
+    static constexpr int kAnchorBottomRight = 4;
+    static constexpr int kAnchorBottom = 5;
+    static constexpr int kAnchorBottomLeft = 6;
+    static constexpr int kAnchorLeft = 7;
+    static constexpr int kAnchorTopLeft = 8;  // and any other code
 
     using Handler = eng::MenuItem::Handler;
 
@@ -35,7 +53,7 @@ public:
     static eng::Ptr<eng::Sprite> createSprite(const std::string& name);
     static void initSprite(eng::Sprite* sprite, const std::string& name);
 
-    // plainFile 0: picture is a picture name (as createSprite); otherwise a file path.
+    // plainFile kPictureName: picture is a picture name (as createSprite); otherwise a file path.
     static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, Handler handler, int anchor,
                                                       int plainFile);
     static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, int anchor, int plainFile);
@@ -48,9 +66,7 @@ public:
                            Handler handler, int anchor, int plainFile);
 
     // Where the pressed picture's lower-left corner goes inside the item so
-    // that the anchor code's edge, corner or centre stays (0 the centre, 1 top,
-    // 2 top right, 3 right, 4 bottom right, 5 bottom, 6 bottom left, 7 left,
-    // 8 and any other the top-left corner).
+    // that the anchor's edge, corner or centre stays.
     static eng::Vec2 getButtonPosition(const eng::Node* sprite, int anchor);
 
     // Kinds 0 to 3: the particles take the texture and rectangle of the

@@ -176,8 +176,8 @@ void SceneMenu::addPromotionButton() {
     button->setPosition(position);
     button->setScale(L::kPromoScale);
     switch (GlobalVar::getLanguage()) {
-        case 0: button->setAnimation(0, "Idle_ID", true); break;
-        case 1: button->setAnimation(0, "Idle_EN", true); break;
+        case GlobalVar::kLanguageIndonesian: button->setAnimation(0, "Idle_ID", true); break;
+        case GlobalVar::kLanguageEnglish: button->setAnimation(0, "Idle_EN", true); break;
         default: break;
     }
     promo = button;

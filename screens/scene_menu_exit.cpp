@@ -28,7 +28,10 @@ constexpr float kPartsOutDelay = 0.25f;
 constexpr float kOutSeconds = 0.25f;
 
 // The exit unit of the popup for the interface language.
-int exitUnit() { return GlobalVar::language == 1 ? 6 : 5; }
+int exitUnit() {
+    return GlobalVar::language == GlobalVar::kLanguageEnglish ? TarvoInternalAds::kExitUnitEnglish
+                                                              : TarvoInternalAds::kExitUnitOther;
+}
 
 // A dialog button answers only when grown and still.
 bool readyToPress(const eng::Node* button) {

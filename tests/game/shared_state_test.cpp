@@ -76,7 +76,7 @@ TEST_F(SharedState, PlacementHelpersAndLanguage) {
     GlobalVar::setAnchor(n, {0, 0});
     EXPECT_EQ(n->getPosition(), eng::Vec2(80, 90));
 
-    EXPECT_EQ(GlobalVar::getLanguage(), 0);
+    EXPECT_EQ(GlobalVar::getLanguage(), GlobalVar::kLanguageIndonesian);
     EXPECT_EQ(game::kVegetables[7], std::string("Kangkung"));
     EXPECT_EQ(CustomVar::trophyName[8], "TropiMenemaniPudoBelanjaSayurSebanyak5x.png");
     EXPECT_EQ(CustomVar::tanggalMain[6], "-");

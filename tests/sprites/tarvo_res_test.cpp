@@ -27,7 +27,7 @@ protected:
         SpriteFrameCache::instance().registerFrame("ButtonBack1.png", {200, 100});
     }
     void TearDown() override {
-        TarvoRes::mode = 1;
+        TarvoRes::mode = TarvoRes::kModeFrames;
         SpriteTest::TearDown();
     }
     static Sprite* pressedOf(MenuItemSprite* item) { return static_cast<Sprite*>(item->getSelectedImage()); }
@@ -41,14 +41,21 @@ TEST_F(TarvoResTest, ThePressedPictureKeepsTheAnchorCodesEdgeCornerOrCentre) {
     };
     // w = 200, h = 100: the 0.9 picture leaves 20 by 10 of room.
     const Case cases[] = {
-        {0, {10, 5}, {0.5f, 0.5f}}, {1, {10, 10}, {0.5f, 1}}, {2, {20, 10}, {1, 1}},
-        {3, {20, 5}, {1, 0.5f}},    {4, {20, 0}, {1, 0}},     {5, {10, 0}, {0.5f, 0}},
-        {6, {0, 0}, {0, 0}},        {7, {0, 5}, {0, 0.5f}},   {8, {0, 10}, {0, 1}},
-        {9, {0, 10}, {0, 1}},       {-1, {0, 10}, {0, 1}},
+        {TarvoRes::kAnchorCentre, {10, 5}, {0.5f, 0.5f}},
+        {TarvoRes::kAnchorTop, {10, 10}, {0.5f, 1}},
+        {TarvoRes::kAnchorTopRight, {20, 10}, {1, 1}},
+        {TarvoRes::kAnchorRight, {20, 5}, {1, 0.5f}},
+        {TarvoRes::kAnchorBottomRight, {20, 0}, {1, 0}},
+        {TarvoRes::kAnchorBottom, {10, 0}, {0.5f, 0}},
+        {TarvoRes::kAnchorBottomLeft, {0, 0}, {0, 0}},
+        {TarvoRes::kAnchorLeft, {0, 5}, {0, 0.5f}},
+        {TarvoRes::kAnchorTopLeft, {0, 10}, {0, 1}},
+        {9, {0, 10}, {0, 1}},  // any other code: the top-left corner
+        {-1, {0, 10}, {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        auto button = TarvoRes::createButton("ButtonBack1.png", nullptr, c.code, 0);
+        auto button = TarvoRes::createButton("ButtonBack1.png", nullptr, c.code, TarvoRes::kPictureName);
         Sprite* pressed = pressedOf(button);
         const Vec2 at = TarvoRes::getButtonPosition(pressed, c.code);
         EXPECT_NEAR(at.x, c.point.x, 1e-4);
@@ -62,7 +69,8 @@ TEST_F(TarvoResTest, ThePressedPictureKeepsTheAnchorCodesEdgeCornerOrCentre) {
 
 TEST_F(TarvoResTest, AButtonIsThePictureWithASmallerGreyPressedCopy) {
     MenuItem* sender = nullptr;
-    auto button = TarvoRes::createButton("ButtonBack1.png", [&sender](MenuItem* s) { sender = s; }, 0, 0);
+    auto button = TarvoRes::createButton("ButtonBack1.png", [&sender](MenuItem* s) { sender = s; },
+                                         TarvoRes::kAnchorCentre, TarvoRes::kPictureName);
     auto* normal = static_cast<Sprite*>(button->getNormalImage());
     Sprite* pressed = pressedOf(button);
     EXPECT_EQ(button->getContentSize(), (Size{200, 100}));
@@ -77,7 +85,8 @@ TEST_F(TarvoResTest, AButtonIsThePictureWithASmallerGreyPressedCopy) {
     button->activate();
     EXPECT_EQ(sender, button.get());
 
-    auto withDisabled = TarvoRes::createButton("ButtonBack1.png", "ButtonBack1.png", nullptr, 0, 0);
+    auto withDisabled = TarvoRes::createButton("ButtonBack1.png", "ButtonBack1.png", nullptr, TarvoRes::kAnchorCentre,
+                                               TarvoRes::kPictureName);
     ASSERT_NE(withDisabled->getDisabledImage(), nullptr);
     EXPECT_NE(withDisabled->getDisabledImage(), withDisabled->getNormalImage());
 }
@@ -87,13 +96,17 @@ TEST_F(TarvoResTest, PlainFileOneReadsAPathNotAFrame) {
     SpriteFrameCache::instance().registerFrame("ads/icon.png", {30, 30});
     writeSolidPng(asset("ads/icon.png"), 64, 48, {5, 5, 5, 255});
     writeSolidPng(writable / "house" / "panel.png", 80, 20, {5, 5, 5, 255});
-    EXPECT_EQ(TarvoRes::createButton("ads/icon.png", nullptr, 0, 0)->getContentSize(), (Size{30, 30}));
-    auto fromFile = TarvoRes::createButton("ads/icon.png", nullptr, 8, 1);
+    EXPECT_EQ(TarvoRes::createButton("ads/icon.png", nullptr, TarvoRes::kAnchorCentre, TarvoRes::kPictureName)
+                  ->getContentSize(),
+              (Size{30, 30}));
+    auto fromFile = TarvoRes::createButton("ads/icon.png", nullptr, TarvoRes::kAnchorTopLeft, TarvoRes::kPlainFile);
     EXPECT_EQ(fromFile->getContentSize(), (Size{64, 48}));
     EXPECT_EQ(pressedOf(fromFile)->getPictureSource(), Sprite::Source::File);
     EXPECT_EQ(pressedOf(fromFile)->getPosition(), (Vec2{0, 48 - 48 * 0.9f}));
     const std::string downloaded = (writable / "house" / "panel.png").string();
-    EXPECT_EQ(TarvoRes::createButton(downloaded, nullptr, 0, 1)->getContentSize(), (Size{80, 20}));
+    EXPECT_EQ(
+        TarvoRes::createButton(downloaded, nullptr, TarvoRes::kAnchorCentre, TarvoRes::kPlainFile)->getContentSize(),
+        (Size{80, 20}));
     EXPECT_TRUE(placeholderWarnings().empty());
 }
 
@@ -110,17 +123,17 @@ TEST_F(TarvoResTest, PacksByNameAndTheOtherPictureModes) {
     // A missing pack and a missing picture: the engine's warnings, placeholders, no crash.
     TarvoRes::loadTexturePack("Nothing");
     EXPECT_EQ(cache.packLog().back().kind, SpriteFrameCache::PackEvent::Kind::Failed);
-    auto missing = TarvoRes::createButton("Nothing.png", nullptr, 0, 0);
+    auto missing = TarvoRes::createButton("Nothing.png", nullptr, TarvoRes::kAnchorCentre, TarvoRes::kPictureName);
     EXPECT_EQ(missing->getContentSize(), (Size{0, 0}));
     EXPECT_EQ(placeholderWarnings().size(), 2u);  // normal and pressed pictures
 
     writeSolidPng(asset("gfx/ButtonBack1.png"), 7, 7, {0, 0, 0, 255});
     writeSolidPng(writable / "SceneRead" / "BGScene.png", 9, 3, {0, 0, 0, 255});
-    TarvoRes::mode = 0;
+    TarvoRes::mode = TarvoRes::kModeFiles;
     EXPECT_EQ(TarvoRes::createSprite("ButtonBack1.png")->getPictureName(), "gfx/ButtonBack1.png");
-    TarvoRes::loadTexturePack("TovikaSayur-3");  // outside mode 1: nothing
+    TarvoRes::loadTexturePack("TovikaSayur-3");  // outside the sprite-frame mode: nothing
     EXPECT_FALSE(cache.isPackLoaded("tpack/TovikaSayur-3.plist"));
-    TarvoRes::mode = 2;
+    TarvoRes::mode = TarvoRes::kModeReadScene;
     EXPECT_EQ(TarvoRes::createSprite("anything.png")->getContentSize(), (Size{9, 3}));
 }
 
@@ -138,8 +151,8 @@ TEST_F(TarvoResTest, InitSpriteChangesOnlyThePicture) {
     EXPECT_EQ(sprite->getScale(), 0.75f);
     EXPECT_EQ(sprite->getParent(), parent.get());
 
-    auto item = TarvoRes::createButton("ButtonBack1.png", nullptr, 0, 0);
-    TarvoRes::initButton(item, "SceneMenu/IconMore2.png", nullptr, 6, 0);
+    auto item = TarvoRes::createButton("ButtonBack1.png", nullptr, TarvoRes::kAnchorCentre, TarvoRes::kPictureName);
+    TarvoRes::initButton(item, "SceneMenu/IconMore2.png", nullptr, TarvoRes::kAnchorBottomLeft, TarvoRes::kPictureName);
     EXPECT_EQ(item->getContentSize(), (Size{44, 22}));
     EXPECT_EQ(pressedOf(item)->getPosition(), (Vec2{0, 0}));
     ASSERT_NE(item->getDisabledImage(), nullptr);
@@ -149,7 +162,7 @@ TEST_F(TarvoResTest, InitSpriteChangesOnlyThePicture) {
 
 TEST_F(TarvoResTest, DecorationsSitOnBothLooksAndTheCopyTakesThePressedGrey) {
     SpriteFrameCache::instance().registerFrame("SceneMenu/IconMore1.png", {20, 20});
-    auto button = TarvoRes::createButton("ButtonBack1.png", nullptr, 0, 0);
+    auto button = TarvoRes::createButton("ButtonBack1.png", nullptr, TarvoRes::kAnchorCentre, TarvoRes::kPictureName);
     button->setPosition(500, 300);
 
     // Offset form: both at the button's centre plus the offset.
@@ -214,7 +227,7 @@ TEST_F(TarvoResTest, ParticlesTakeTheRegionTheirPictureCoversInTheTexture) {
     EXPECT_EQ(particles->getTextureRect(), (Rect{32, 0, 10, 20}));  // as packed: turned
 
     writeSolidPng(asset("gfx/star.png"), 6, 6, {0, 0, 0, 255});
-    TarvoRes::mode = 0;
+    TarvoRes::mode = TarvoRes::kModeFiles;
     TarvoRes::setParticleTexture(particles, 1, "star.png");
     EXPECT_EQ(particles->getTexture()->getContentSize(), (Size{6, 6}));
 }
