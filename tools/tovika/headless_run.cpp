@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "game_start.h"
@@ -67,6 +68,18 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     return true;
 }
 
+const char* plural(size_t count) { return count == 1 ? "" : "s"; }
+
+void reportRun(size_t commands, const std::optional<GameEnd>& end, const driver::HeadlessDriver& game) {
+    if (end) {
+        std::printf("tovika run: the game ended during line %d, %.2f s simulated; %zu command%s after it not run\n",
+                    end->line, eng::EngineTime::now(), end->commandsNotRun, plural(end->commandsNotRun));
+        return;
+    }
+    std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s\n", commands, plural(commands),
+                eng::EngineTime::now(), game.screenClassName().c_str());
+}
+
 }  // namespace
 
 int runHeadless(const RunnerOptions& options) {
@@ -99,10 +112,7 @@ int runHeadless(const RunnerOptions& options) {
     // draws the current state itself.
     ScriptRunner runner(game, renderer);
     const bool ok = runner.run(script.commands, &error);
-    if (ok) {
-        std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s\n", script.commands.size(),
-                    script.commands.size() == 1 ? "" : "s", eng::EngineTime::now(), game.screenClassName().c_str());
-    }
+    if (ok) reportRun(script.commands.size(), runner.gameEnd(), game);
     game.shutdown();
     if (!ok) return refuse(error);
     return 0;

@@ -6,7 +6,8 @@
 
 namespace tovika {
 
-// The process exit status: 0 done, 2 bad input or a failed command, 1 the game failed to start.
+// The process exit status: 0 done (also when the game ended before the script
+// did: the rest is left out), 2 bad input or a failed command, 1 the game failed to start.
 int runHeadless(const RunnerOptions& options);
 
 }  // namespace tovika

@@ -39,7 +39,8 @@ const char* usageText() {
            "  --seed N            seed of the shared random generator\n"
            "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
            "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
-           "  shot FILE.png | dump FILE.json   ('#' starts a comment; points: origin lower left)\n";
+           "  shot FILE.png | dump FILE.json   ('#' starts a comment; points: origin lower left)\n"
+           "  when the game ends (its goodbye screen), the commands after that are not run\n";
 }
 
 std::optional<eng::Size> parseFrameSize(const std::string& text) {

@@ -39,11 +39,16 @@ bool writeFile(const std::string& path, const std::string& contents, std::string
 }  // namespace
 
 bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string* error) {
-    for (const ScriptCommand& command : commands) {
+    gameEnd_.reset();
+    for (size_t i = 0; i < commands.size(); ++i) {
         std::string why;
-        if (!execute(command, &why)) {
-            if (error) *error = "line " + std::to_string(command.line) + ": " + why;
+        if (!execute(commands[i], &why)) {
+            if (error) *error = "line " + std::to_string(commands[i].line) + ": " + why;
             return false;
+        }
+        if (game_.hasEnded()) {
+            gameEnd_ = GameEnd{commands[i].line, commands.size() - i - 1};
+            return true;
         }
     }
     return true;

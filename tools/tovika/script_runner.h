@@ -1,7 +1,9 @@
 #pragma once
 // Runs a parsed script against the started game on simulated time.
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,20 @@ class Renderer;
 
 namespace tovika {
 
+// The game ended the engine (its goodbye screen does): during the command on
+// this line, with this many commands after it left out.
+struct GameEnd {
+    int line = 0;
+    size_t commandsNotRun = 0;
+};
+
 class ScriptRunner {
 public:
     ScriptRunner(driver::HeadlessDriver& game, eng::Renderer& renderer) : game_(game), renderer_(renderer) {}
     // False with a message naming the line when a command could not be done.
+    // Once the game has ended nothing more runs: no frames, so no shot or dump.
     bool run(const std::vector<ScriptCommand>& commands, std::string* error);
+    const std::optional<GameEnd>& gameEnd() const { return gameEnd_; }
 
 private:
     bool execute(const ScriptCommand& command, std::string* error);
@@ -27,6 +38,7 @@ private:
 
     driver::HeadlessDriver& game_;
     eng::Renderer& renderer_;
+    std::optional<GameEnd> gameEnd_;
 };
 
 }  // namespace tovika
