@@ -11,8 +11,8 @@
 #include "core/global_var.h"
 #include "platform/base/log.h"
 #include "platform/jni/host_call_log.h"
-#include "platform/jni/java_host_start.h"
-#include "platform/jni/java_host_stand_in.h"
+#include "harness/java_host_start.h"
+#include "harness/java_host_stand_in.h"
 
 namespace {
 

@@ -34,7 +34,6 @@ foreach(source ${HOST_JAVA_SOURCES})
   list(APPEND reduced_sources ${reduced_root}/${source})
 endforeach()
 add_jar(tovika_host_reduced SOURCES ${reduced_sources} OUTPUT_NAME tovika-host-reduced OUTPUT_DIR ${HOST_JAR_DIR})
-add_dependencies(platform tovika_host tovika_host_reduced)
 
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/java_host_settings.h CONTENT
 "#pragma once
@@ -48,4 +47,3 @@ inline constexpr const char* kGameLibraryFile = \"$<TARGET_FILE:tovikasayur>\";
 inline constexpr const char* kGameLibraryName = \"$<TARGET_FILE_NAME:tovikasayur>\";
 }  // namespace settings
 ")
-target_link_libraries(platform PUBLIC ${CMAKE_DL_LIBS})

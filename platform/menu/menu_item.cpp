@@ -1,8 +1,13 @@
 #include "platform/menu/menu_item.h"
 
-#include "platform/menu/menu_test_hooks.h"
+#include <atomic>
 
 namespace eng {
+namespace {
+constinit std::atomic<MenuItem::ActivationWatcher> g_activationWatcher{nullptr};
+}  // namespace
+
+void MenuItem::setActivationWatcher(ActivationWatcher watcher) { g_activationWatcher.store(watcher); }
 
 Ptr<MenuItem> MenuItem::create(Handler handler) {
     Ptr<MenuItem> item(new MenuItem());
@@ -18,7 +23,7 @@ void MenuItem::activate() {
 
 void MenuItem::callHandler() {
     Ptr<MenuItem> keep(this);  // the handler may remove the item
-    recordMenuActivation(*this);
+    if (const ActivationWatcher watcher = g_activationWatcher.load()) watcher(*this);
     if (!handler_) return;
     const Handler handler = handler_;  // and may replace its own handler
     handler(this);

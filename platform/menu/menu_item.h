@@ -34,9 +34,14 @@ public:
     // The picture shown (tests and dumps); empty for a plain item.
     virtual std::string getPictureName() const { return {}; }
 
+    // Sees every activation of an enabled item, before its handler runs (a
+    // test's record of presses); null for none. One for the process.
+    using ActivationWatcher = void (*)(const MenuItem& item);
+    static void setActivationWatcher(ActivationWatcher watcher);
+
 protected:
     MenuItem();
-    // The handler call and its record, without the enabled check.
+    // The handler call and its watcher, without the enabled check.
     void callHandler();
 
 private:

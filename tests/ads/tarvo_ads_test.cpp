@@ -6,7 +6,7 @@
 
 #include "ads/tarvo_ads.h"
 #include "platform/base/log.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/random.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/scene/director.h"
 #include "screens/screen_frame.h"
 

@@ -10,7 +10,7 @@
 #include "core/tarvo_analytics.h"
 #include "host/host_bridge.h"
 #include "platform/base/log.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
 
 namespace {

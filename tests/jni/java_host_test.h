@@ -10,8 +10,8 @@
 
 #include "platform/base/log.h"
 #include "platform/jni/host_call_log.h"
-#include "platform/jni/java_host_start.h"
-#include "platform/jni/java_host_stand_in.h"
+#include "harness/java_host_start.h"
+#include "harness/java_host_stand_in.h"
 #include "platform/jni/jni_helper.h"
 
 inline constexpr const char* kCreativeWrapper = "com/tarvostudio/wrapper/CreativeWrapper";

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/base/log.h"
-#include "platform/jni/java_host_start.h"
+#include "harness/java_host_start.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "core/tarvo_res.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/random.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
-#include "platform/menu/menu_test_hooks.h"
+#include "harness/menu_test_hooks.h"
 #include "platform/scene/director.h"
 #include "screens/scene_menu.h"
 

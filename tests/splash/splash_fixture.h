@@ -16,7 +16,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/random.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
 #include "platform/net/net_activity.h"
 #include "platform/net/net_limits.h"

@@ -7,7 +7,7 @@
 #include "platform/menu/menu.h"
 #include "platform/menu/menu_item_sprite.h"
 #include "platform/menu/menu_item_toggle.h"
-#include "platform/menu/menu_test_hooks.h"
+#include "harness/menu_test_hooks.h"
 #include "platform/sprite/sprite.h"
 #include "platform/sprite/sprite_frame_cache.h"
 #include "sprite_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/files/file_utils.h"
-#include "platform/menu/menu_test_hooks.h"
+#include "harness/menu_test_hooks.h"
 #include "platform/sprite/placeholder_log.h"
 #include "platform/sprite/sprite_frame_cache.h"
 #include "platform/texture/texture_cache.h"

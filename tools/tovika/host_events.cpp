@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "platform/jni/java_host_start.h"
-#include "platform/jni/java_host_stand_in.h"
+#include "harness/java_host_start.h"
+#include "harness/java_host_stand_in.h"
 
 namespace tovika {
 namespace {

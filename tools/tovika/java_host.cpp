@@ -1,7 +1,7 @@
 #include "java_host.h"
 
-#include "platform/jni/java_host_start.h"
-#include "platform/jni/java_host_stand_in.h"
+#include "harness/java_host_start.h"
+#include "harness/java_host_stand_in.h"
 
 namespace tovika {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 
 #include "platform/base/log.h"
 

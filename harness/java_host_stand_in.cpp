@@ -1,4 +1,4 @@
-#include "platform/jni/java_host_stand_in.h"
+#include "harness/java_host_stand_in.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/jni/java_host_start.h"
+#include "harness/java_host_start.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -1,4 +1,4 @@
-#include "platform/menu/menu_test_hooks.h"
+#include "harness/menu_test_hooks.h"
 
 #include "platform/base/bounded_record.h"
 #include "platform/base/engine_time.h"
@@ -17,6 +17,16 @@ BoundedRecord<MenuActivation>& activations() {
     return *record;
 }
 
+void record(const MenuItem& item) {
+    activations().push({&item, item.getName(), item.getPictureName(), item.getTag(), EngineTime::frame()});
+}
+
+// Watching starts with the program, so no press before the first look is missed.
+[[maybe_unused]] const bool g_watching = [] {
+    MenuItem::setActivationWatcher(&record);
+    return true;
+}();
+
 // An item before its children (a toggle before its shown sub-item), siblings front-most first.
 MenuItem* search(Node* node, const std::string& key) {
     if (auto* item = dynamic_cast<MenuItem*>(node)) {
@@ -29,10 +39,6 @@ MenuItem* search(Node* node, const std::string& key) {
 }
 
 }  // namespace
-
-void recordMenuActivation(const MenuItem& item) {
-    activations().push({&item, item.getName(), item.getPictureName(), item.getTag(), EngineTime::frame()});
-}
 
 std::vector<MenuActivation> menuActivations() { return activations().snapshot(); }
 void clearMenuActivations() { activations().clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 // What tests see of menus: every activation of an enabled item (by touch or
-// by code), and pressing an item found by its name or picture.
+// by code), recorded from the program's start, and pressing an item found by
+// its name or picture.
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,6 @@ struct MenuActivation {
     uint64_t frame;
 };
 
-// Called by MenuItem; tests only read.
-void recordMenuActivation(const MenuItem& item);
 std::vector<MenuActivation> menuActivations();
 void clearMenuActivations();
 
