@@ -22,6 +22,14 @@ set(TOVIKA_HTTP_LOW_SPEED_BYTES_PER_SECOND "64" CACHE STRING "HTTP low-speed abo
 set(TOVIKA_HTTP_LOW_SPEED_SECONDS "20" CACHE STRING "... for this many seconds")
 set(TOVIKA_HTTP_MAX_BODY_BYTES "16777216" CACHE STRING "HTTP body cap per response")
 set(TOVIKA_HTTP_MAX_REDIRECTS "5" CACHE STRING "HTTP redirects followed (at most 5)")
+# Native ads: the app store whose page the offline ad names, and the caps on
+# what the ad network and the geolocation service send.
+set(TOVIKA_APP_STORE_URL "https://apps.android-store.example" CACHE STRING "App store (an app's page: /store/apps/details?id=<package>)")
+set(TOVIKA_NATIVE_AD_RESPONSE_MAX_BYTES "262144" CACHE STRING "Largest ad response (ad.json) read")
+set(TOVIKA_NATIVE_AD_LOCATION_MAX_BYTES "65536" CACHE STRING "Largest geolocation answer (location.json) read")
+set(TOVIKA_NATIVE_AD_ICON_MAX_BYTES "4194304" CACHE STRING "Largest advertiser icon taken")
+set(TOVIKA_NATIVE_AD_ICON_MAX_SIDE "2048" CACHE STRING "Widest or highest advertiser icon taken, in pixels")
+set(TOVIKA_NATIVE_AD_TEXT_MAX_CHARACTERS "200" CACHE STRING "Ad title, advertiser name and country cut to this many characters")
 # Host links: the maker's social pages, and the schemes that may be opened in the browser.
 set(TOVIKA_FACEBOOK_URL "https://www.facebook.com/tarvostudio" CACHE STRING "Maker's Facebook page")
 set(TOVIKA_TWITTER_URL "https://twitter.com/tarvostudio" CACHE STRING "Maker's Twitter page")
