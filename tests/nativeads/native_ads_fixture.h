@@ -13,7 +13,7 @@
 #include "ads/native_ads.h"
 #include "build_settings.h"
 #include "platform/base/engine_time.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
 #include "platform/net/http_client.h"
 #include "platform/net/net_limits.h"
