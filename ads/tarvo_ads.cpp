@@ -1,6 +1,7 @@
 #include "ads/tarvo_ads.h"
 
 #include "host/host_classes.h"
+#include "platform/base/process_state.h"
 #include "platform/jni/host_call.h"
 
 using eng::callStaticMethod;
@@ -29,14 +30,14 @@ bool adMobInterstitialReady() {
     return callStaticMethod<bool>(HostClass::kAdMobInterstitialAdsWrapper, "isInterstitialReady");
 }
 
-}  // namespace
+[[maybe_unused]] const bool kRestarts = eng::ProcessState::onRestart("TarvoAds", [] {
+    TarvoAds::_AdServiceID = kAdMobThenKidoz;
+    TarvoAds::_allowBanner = true;
+    TarvoAds::_isFirstAd = true;
+    TarvoAds::_crossInterstitialCounter = 0;
+});
 
-void TarvoAds::resetForTests() {
-    _AdServiceID = 3;
-    _allowBanner = true;
-    _isFirstAd = true;
-    _crossInterstitialCounter = 0;
-}
+}  // namespace
 
 void TarvoAds::hideBanner() {
     _allowBanner = false;

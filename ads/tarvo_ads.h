@@ -27,9 +27,6 @@ public:
     static std::atomic<bool> _allowBanner;
     static bool _isFirstAd;
     static int _crossInterstitialCounter;
-
-    // A fresh process's values (tests).
-    static void resetForTests();
 };
 
 // Receives the ad wrappers' callbacks; keeps a late banner off screens that want none.

@@ -1,6 +1,7 @@
 #include "core/custom_var.h"
 
 #include "core/game_tables.h"
+#include "platform/base/process_state.h"
 
 int CustomVar::jarakX = 0;
 int CustomVar::statusTrophy[kTrophyCount] = {};
@@ -21,16 +22,20 @@ std::string CustomVar::trophyName[kTrophyCount] = {
 };
 int CustomVar::posX = 252;
 
-void CustomVar::resetMirrors() {
-    jarakX = 0;
-    for (int& s : statusTrophy) s = 0;
-    for (int& n : jumlahPemakaian) n = 0;
-    for (std::string& t : tanggalMain) t = "-";
-    jumlahMasak = 0;
-    nilaiTertinggi = 0;
-    syaratTrophy[0] = syaratTrophy[1] = 0;
-    helpKebun = 0;
-    sayurMakan = 1;
-    sayurJenis = 0;
-    posX = 252;
-}
+namespace {
+// Every mirror back to its start value.
+[[maybe_unused]] const bool kRestarts = eng::ProcessState::onRestart("CustomVar", [] {
+    using C = CustomVar;
+    C::jarakX = 0;
+    for (int& s : C::statusTrophy) s = 0;
+    for (int& n : C::jumlahPemakaian) n = 0;
+    for (std::string& t : C::tanggalMain) t = "-";
+    C::jumlahMasak = 0;
+    C::nilaiTertinggi = 0;
+    C::syaratTrophy[0] = C::syaratTrophy[1] = 0;
+    C::helpKebun = 0;
+    C::sayurMakan = 1;
+    C::sayurJenis = 0;
+    C::posX = 252;
+});
+}  // namespace

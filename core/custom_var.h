@@ -30,9 +30,6 @@ public:
     static std::string trophyName[kTrophyCount];
     static int posX;
 
-    // Every mirror back to its start value, as in a fresh process.
-    static void resetMirrors();
-
     // The overlays the activities share. Each is added to the caller's layer,
     // runs its own actions and removes itself; the result stays until the
     // screen is left. A null layer, a star count outside 1..5 or a trophy

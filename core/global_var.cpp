@@ -1,6 +1,7 @@
 #include "core/global_var.h"
 
 #include "core/game_tables.h"
+#include "platform/base/process_state.h"
 #include "platform/base/random.h"
 #include "platform/scene/node.h"
 #include "platform/store/key_value_store.h"
@@ -8,6 +9,14 @@
 eng::Size GlobalVar::winSize;
 eng::Vec2 GlobalVar::relativeSize;
 int GlobalVar::language = 0;
+
+namespace {
+[[maybe_unused]] const bool kRestarts = eng::ProcessState::onRestart("GlobalVar", [] {
+    GlobalVar::winSize = {};
+    GlobalVar::relativeSize = {};
+    GlobalVar::language = 0;
+});
+}  // namespace
 
 int GlobalVar::getLanguage() {
     language = eng::KeyValueStore::shared().getInt(game::keys::kUserLanguage, 0);

@@ -1,6 +1,7 @@
 #include "core/tarvo_res.h"
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/particles/particle_system.h"
 #include "platform/sprite/sprite_frame_cache.h"
@@ -9,6 +10,9 @@
 int TarvoRes::mode = TarvoRes::kModeFrames;
 
 namespace {
+
+[[maybe_unused]] const bool kRestarts =
+    eng::ProcessState::onRestart("TarvoRes", [] { TarvoRes::mode = TarvoRes::kModeFrames; });
 
 std::string packBase(const std::string& pack) { return "tpack/" + pack; }
 

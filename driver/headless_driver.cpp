@@ -3,14 +3,12 @@
 #include "ads/native_ads.h"
 #include "platform/app/application.h"
 #include "platform/app/load_hook.h"
-#include "platform/audio/audio_engine.h"
+#include "platform/base/process_state.h"
 #include "platform/base/random.h"
 #include "platform/files/file_utils.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/net/net_activity.h"
 #include "platform/scene/director.h"
-#include "platform/sprite/sprite_frame_cache.h"
-#include "platform/texture/texture_cache.h"
 
 namespace driver {
 namespace {
@@ -42,7 +40,12 @@ bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
     }
     if (!options.assetRoot.empty()) eng::FileUtils::setAssetRoot(options.assetRoot);
     if (!options.writablePath.empty()) eng::FileUtils::setWritablePath(options.writablePath);
-    if (options.seed) eng::Random::seed(*options.seed);
+    // What the game reads of its launch: the frame it draws into and the seed of its draws.
+    eng::LaunchValues launch = eng::ProcessState::launchValues();
+    launch.framePixels = options.framePixels;
+    if (options.seed) launch.seed = *options.seed;
+    eng::ProcessState::setLaunchValues(launch);
+    if (options.seed) eng::Random::seed(launch.seed);
 
     if (options.libraryLoad == LaunchOptions::LibraryLoad::ByDriver) onLibraryLoaded(nullptr);
     eng::Application* app = eng::Application::current();
@@ -51,7 +54,6 @@ bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
         return false;
     }
     app->initContextAttributes();
-    eng::GLView::setDefaultFrameSize(options.framePixels);
     if (options.beforeLaunch && !options.beforeLaunch(error)) return false;
     if (options.view == LaunchOptions::View::MadeByRunner) {
         eng::Director::instance().setOpenGLView(eng::GLView::create("runner", options.framePixels));
@@ -138,11 +140,7 @@ void HeadlessDriver::shutdown() {
     // Requests still under way (the start pings) finish first, so that no
     // transfer outlives the run that made it.
     eng::waitUntilNetworkIdle(kShutdownNetworkWait);
-    eng::Director::instance().reset();
-    eng::AudioEngine::resetForTests();
-    // Each run starts with fresh picture caches, as a new process would.
-    eng::SpriteFrameCache::instance().reset();
-    eng::TextureCache::instance().reset();
+    eng::ProcessState::restart();
     started_ = false;
 }
 

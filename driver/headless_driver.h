@@ -73,7 +73,8 @@ public:
     std::string screenClassName() const;
     bool hasEnded() const;
 
-    // Back to a fresh engine: scenes, scheduler, input, audio, clocks.
+    // Waits for the transfers under way, then everything back as a new
+    // process would see it (eng::ProcessState::restart), started or not.
     void shutdown();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/base/bounded_record.h"
 #include "platform/base/engine_time.h"
+#include "platform/base/process_state.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/menu/menu_hit_test.h"
 #include "platform/menu/menu_item.h"
@@ -56,5 +57,11 @@ bool tapMenuItem(Node* root, const std::string& nameOrPicture) {
     input.queueTouch(EventDispatcher::TouchPhase::Ended, kTestPointer, centre);
     return true;
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("menu activations", [] {
+    clearMenuActivations();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

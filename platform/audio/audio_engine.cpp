@@ -14,6 +14,7 @@
 #include "platform/base/bounded_record.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 
 namespace eng {
@@ -423,7 +424,14 @@ std::vector<LiveEffect> AudioEngine::liveEffects() {
 
 bool AudioEngine::hasEnded() { return engineEnded(); }
 
-void AudioEngine::resetForTests() {
+void AudioEngine::setNextEffectIdForTests(AudioId next) {
+    std::lock_guard lock(engine().mutex);
+    engine().nextId = std::max<AudioId>(next, 1);
+}
+
+namespace {
+// No sounds, no data, volume 1, next id 1, an empty record.
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("AudioEngine", [] {
     Engine& e = engine();
     std::lock_guard lock(e.mutex);
     e.sounds.clear();
@@ -433,11 +441,7 @@ void AudioEngine::resetForTests() {
     e.nextId = 1;
     e.ended = false;
     e.calls.clear();
-}
-
-void AudioEngine::setNextEffectIdForTests(AudioId next) {
-    std::lock_guard lock(engine().mutex);
-    engine().nextId = std::max<AudioId>(next, 1);
-}
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

@@ -77,8 +77,6 @@ public:
     static MusicState musicState();
     static std::vector<LiveEffect> liveEffects();  // in id order
     static bool hasEnded();
-    // Back to a fresh engine: no sounds, no data, volume 1, next id 1, empty record.
-    static void resetForTests();
     // Lets a test reach the end of the id range.
     static void setNextEffectIdForTests(AudioId next);
 };

@@ -1,5 +1,7 @@
 #include "platform/base/engine_time.h"
 
+#include "platform/base/process_state.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -57,5 +59,11 @@ bool EngineTime::waitUntil(double time, std::stop_token stop) {
     g_waiters.fetch_sub(1);
     return came;
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("EngineTime", [] {
+    EngineTime::reset();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

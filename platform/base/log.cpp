@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/bounded_record.h"
+#include "platform/base/process_state.h"
 
 namespace eng {
 namespace {
@@ -67,5 +68,11 @@ void setLogObserver(LogObserver observer) {
     std::lock_guard lock(state().mutex);
     state().observer = std::move(observer);
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("log", [] {
+    clearCapturedLog();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/base/bounded_record.h"
+#include "platform/base/process_state.h"
 
 namespace eng {
 namespace {
@@ -103,5 +104,13 @@ void Random::clearDrawLog() {
     state().scripted.clear();
     state().violations.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("Random", [] {
+    Random::clearDrawLog();  // and what was scripted
+    Random::setMode(Random::Mode::Free);
+    Random::seed(ProcessState::launchValues().seed);
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

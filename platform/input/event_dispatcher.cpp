@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/base/process_state.h"
 #include "platform/scene/node.h"
 
 namespace eng {
@@ -178,5 +179,11 @@ void EventDispatcher::reset() {
     claimed_.clear();
     log_.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("EventDispatcher", [] {
+    EventDispatcher::instance().reset();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "platform/base/bounded_record.h"
 #include "platform/base/engine_time.h"
+#include "platform/base/process_state.h"
 
 namespace eng {
 namespace {
@@ -31,5 +32,11 @@ void recordHostCall(HostCallRecord record) {
 std::vector<HostCallRecord> hostCallLog() { return callLog().records.snapshot(); }
 
 void clearHostCallLog() { callLog().records.clear(); }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("host call log", [] {
+    clearHostCallLog();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

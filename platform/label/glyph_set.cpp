@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 
 namespace eng {
@@ -183,5 +184,11 @@ float GlyphSet::kerning(char32_t left, char32_t right) {
     if (!l || !r || FT_Get_Kerning(face, l, r, FT_KERNING_DEFAULT, &delta) != 0) return 0.0f;
     return fromFixed(delta.x);
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("GlyphSet", [] {
+    GlyphSet::clearCache();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/engine_time.h"
+#include "platform/base/process_state.h"
 
 namespace eng {
 namespace {
@@ -77,5 +78,11 @@ void NetLog::clear() {
     std::lock_guard lock(state().mutex);
     state().entries.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("NetLog", [] {
+    NetLog::clear();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

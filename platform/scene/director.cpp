@@ -2,6 +2,7 @@
 
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scheduler.h"
@@ -142,9 +143,12 @@ void Director::reset() {
     endedFrame_ = 0;
     drawer_ = nullptr;
     transitions_.clear();
-    Scheduler::instance().reset();
-    EventDispatcher::instance().reset();
-    EngineTime::reset();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("Director", [] {
+    Director::instance().reset();
+}, ProcessState::Stage::Scenes);
+}  // namespace
 
 }  // namespace eng

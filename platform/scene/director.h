@@ -75,7 +75,7 @@ public:
     // The class name of a scene's screen layer.
     static std::string screenClassName(const Scene* scene);
 
-    // Back to a fresh engine (tests and the driver between runs).
+    // No scene, no view, the loop at its start (run by ProcessState::restart).
     void reset();
 
 private:

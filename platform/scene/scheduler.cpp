@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/process_state.h"
 #include "platform/scene/action.h"
 #include "platform/scene/node.h"
 #include "platform/scene/timing.h"
@@ -225,5 +226,11 @@ void Scheduler::reset() {
     std::lock_guard lock(postedMutex_);
     posted_.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("Scheduler", [] {
+    Scheduler::instance().reset();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

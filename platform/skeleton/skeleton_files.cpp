@@ -4,6 +4,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/texture/texture_cache.h"
 
@@ -84,5 +85,11 @@ void clearSkeletonFileCache() {
     std::lock_guard lock(cacheMutex());
     cache().clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("skeleton files", [] {
+    clearSkeletonFileCache();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

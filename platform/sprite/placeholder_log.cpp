@@ -2,6 +2,7 @@
 
 #include "platform/base/bounded_record.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 
 namespace eng {
 namespace {
@@ -22,5 +23,11 @@ void notePlaceholder(const std::string& picture, const std::string& reason) {
 std::vector<PlaceholderWarning> placeholderWarnings() { return warnings().snapshot(); }
 
 void clearPlaceholderWarnings() { warnings().clear(); }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("placeholder warnings", [] {
+    clearPlaceholderWarnings();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

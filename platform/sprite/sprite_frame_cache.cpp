@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/sprite/texture_pack.h"
 #include "platform/texture/texture_cache.h"
@@ -156,5 +157,11 @@ void SpriteFrameCache::reset() {
     packs_.clear();
     packLog_.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("SpriteFrameCache", [] {
+    SpriteFrameCache::instance().reset();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "platform/store/key_value_store.h"
 
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 
 namespace eng {
@@ -226,5 +227,13 @@ void KeyValueStore::flushPendingLog() {
     }
     for (const LogLine& line : lines) log(line.priority, line.tag, line.text);
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("KeyValueStore", [] {
+    // The file stays; what was read is read again at next use.
+    KeyValueStore::shared().reload();
+    KeyValueStore::shared().clearWriteLog();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

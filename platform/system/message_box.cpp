@@ -2,6 +2,7 @@
 
 #include "platform/base/bounded_record.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 
 namespace eng {
 namespace {
@@ -30,5 +31,11 @@ void showMessageBox(std::string_view message, std::string_view titleFirstLine, s
 std::vector<MessageBoxRecord> messageBoxLog() { return boxLog().snapshot(); }
 
 void clearMessageBoxLog() { boxLog().clear(); }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("message box log", [] {
+    clearMessageBoxLog();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "build_settings.h"
 #include "platform/base/bounded_record.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 
 extern char** environ;
 
@@ -147,5 +148,11 @@ void setBrowserLaunch(BrowserLaunch launch) {
 std::vector<UrlOpenRecord> urlOpenLog() { return state().records.snapshot(); }
 
 void clearUrlOpenLog() { state().records.clear(); }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("url open log", [] {
+    clearUrlOpenLog();
+}, ProcessState::Stage::Records);
+}  // namespace
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "platform/texture/texture_cache.h"
 
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/texture/png_decoder.h"
 
@@ -57,5 +58,11 @@ void TextureCache::reset() {
     entries_.clear();
     decodes_ = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kRestarts = ProcessState::onRestart("TextureCache", [] {
+    TextureCache::instance().reset();
+}, ProcessState::Stage::Engine);
+}  // namespace
 
 }  // namespace eng

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-namespace eng {
-namespace {
-Size g_defaultFrame{1366, 768};
-}  // namespace
+#include "platform/base/process_state.h"
 
-void GLView::setDefaultFrameSize(Size pixels) { g_defaultFrame = pixels; }
-Size GLView::defaultFrameSize() { return g_defaultFrame; }
+namespace eng {
+
+Ptr<GLView> GLView::create(const std::string& windowName) {
+    return create(windowName, ProcessState::launchValues().framePixels);
+}
 
 Ptr<GLView> GLView::create(const std::string& windowName, Size framePixels) {
     return Ptr<GLView>(new GLView(windowName, framePixels));

@@ -20,11 +20,8 @@ enum class ResolutionPolicy {
 class GLView : public Ref {
 public:
     static Ptr<GLView> create(const std::string& windowName, Size framePixels);
-    // A view whose frame comes from the surface the runner set up.
-    static Ptr<GLView> create(const std::string& windowName) { return create(windowName, defaultFrameSize()); }
-    // What the runner's window or surface measures, in pixels.
-    static void setDefaultFrameSize(Size pixels);
-    static Size defaultFrameSize();
+    // A view of the frame the process was launched with (the runner's window or surface).
+    static Ptr<GLView> create(const std::string& windowName);
 
     const std::string& getWindowName() const { return windowName_; }
     Size getFrameSize() const { return frameSize_; }

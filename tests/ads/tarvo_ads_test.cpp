@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "ads/tarvo_ads.h"
-#include "platform/base/log.h"
 #include "harness/fake_host.h"
+#include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/jni/host_call_log.h"
 
 namespace {
@@ -19,12 +20,11 @@ class Ads : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::setLogEcho(eng::LogEcho::Silent);
-        TarvoAds::resetForTests();
+        eng::ProcessState::restart();
         host.setAnswer(kBanner, "hideBanner", "()V", std::monostate{});
         host.setAnswer(kBanner, "showBanner", "()V", std::monostate{});
         host.setAnswer(kAdMob, "showInterstitialAds", "(Z)V", std::monostate{});
         host.setAnswer(kKidoz, "showInterstitialAds", "(Z)V", std::monostate{});
-        eng::clearHostCallLog();
     }
 
     // "Class.method" of each call that reached a method of the host.

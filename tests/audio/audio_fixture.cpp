@@ -50,15 +50,13 @@ void AudioTest::SetUpTestSuite() {
 }
 
 void AudioTest::SetUp() {
+    eng::ProcessState::restart();
     eng::FileUtils::setAssetRoot(g_root);
-    eng::AudioEngine::resetForTests();
-    eng::EngineTime::reset();
     eng::setLogEcho(eng::LogEcho::Silent);
-    eng::clearCapturedLog();
 }
 
 void AudioTest::TearDown() {
-    eng::AudioEngine::resetForTests();
+    eng::ProcessState::restart();
     std::error_code ignored;
     for (const auto& copy : g_copies) fs::remove(assetFile(copy), ignored);
     g_copies.clear();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/audio/audio_engine.h"
+#include "platform/base/process_state.h"
 
 namespace audio_test {
 

@@ -26,8 +26,7 @@ TEST_F(AudioTest, OnceEffectEndsAfterItsFilesLengthOnTheSimulatedClock) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        AudioEngine::resetForTests();
-        eng::EngineTime::reset();
+        eng::ProcessState::restart();
         const AudioId id = AudioEngine::playEffect(c.path);
         stepFrames(c.lastLiveFrame);
         EXPECT_TRUE(isLive(id));

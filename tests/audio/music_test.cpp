@@ -49,7 +49,7 @@ TEST_F(AudioTest, MusicStateMachineAndIsPlayingOnlyWhilePlaying) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AudioEngine::resetForTests();
+        eng::ProcessState::restart();
         for (const Step step : c.steps) apply(step);
         EXPECT_EQ(AudioEngine::musicState(), c.expected);
         EXPECT_EQ(AudioEngine::isBackgroundMusicPlaying(), c.expected == MusicState::Playing);

@@ -32,8 +32,6 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        eng::Random::setMode(eng::Random::Mode::Free);
-        eng::Random::seed(eng::Random::kDefaultSeed);
         ASSERT_TRUE(launch({1366, 768}));
         for (int pack = 0; pack <= 6; ++pack) TarvoRes::loadTexturePack("TovikaSayur-" + std::to_string(pack));
         eng::Director::instance().replaceScene(ScreenFrame::makeScene<EffectsProbeScreen>());
@@ -48,7 +46,6 @@ protected:
 
     void TearDown() override {
         EXPECT_TRUE(eng::Random::scriptViolations().empty());
-        eng::Random::setMode(eng::Random::Mode::Free);
         GameTest::TearDown();
     }
 

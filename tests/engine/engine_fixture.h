@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/engine_time.h"
+#include "platform/base/process_state.h"
 #include "platform/scene/director.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scene.h"
@@ -12,14 +13,14 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& d = eng::Director::instance();
-        d.reset();
+        eng::ProcessState::restart();
         auto view = eng::GLView::create("test", {1024, 768});
         view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::FixedHeight);
         d.setOpenGLView(view);
         scene = eng::Scene::create();
         d.runWithScene(scene);
     }
-    void TearDown() override { eng::Director::instance().reset(); }
+    void TearDown() override { eng::ProcessState::restart(); }
 
     static void frames(int n) {
         for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop();

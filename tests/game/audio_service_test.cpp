@@ -2,6 +2,7 @@
 
 #include "core/tarvo_audio.h"
 #include "game_fixture.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/scene/director.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// Starts the game headless in a fresh writable folder; the store, audio and
-// mirrors start as in a new process.
+// Starts the game headless in a fresh writable folder, every test as a new
+// process would; the tear-down shuts the game down the same way.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "driver/headless_driver.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/store/key_value_store.h"
 
@@ -26,22 +26,11 @@ protected:
         eng::FileUtils::setWritablePath(dataDir.string());
         eng::FileUtils::setAssetRoot(driver::builtAssetRoot());
         eng::KeyValueStore::shared().setFilePath(eng::FileUtils::writablePath() + "UserDefault.store");
-        restartProcessState();
-        eng::clearCapturedLog();
+        eng::ProcessState::restart();
     }
     void TearDown() override {
         game.shutdown();
         std::filesystem::remove_all(dataDir);
-    }
-
-    // What a new process would see: mirrors at their start values, the store read again.
-    static void restartProcessState() {
-        CustomVar::resetMirrors();
-        GlobalVar::winSize = {};
-        GlobalVar::relativeSize = {};
-        GlobalVar::language = 0;
-        eng::KeyValueStore::shared().reload();
-        eng::AudioEngine::resetForTests();
     }
 
     bool launch(eng::Size frame = {1366, 768}) {

@@ -9,7 +9,13 @@
 
 namespace {
 
-class SharedState : public GameTest {};
+class SharedState : public GameTest {
+protected:
+    void TearDown() override {
+        eng::LocalClock::setFixed(std::nullopt);
+        GameTest::TearDown();
+    }
+};
 
 TEST_F(SharedState, UseCountStoresTheFirstDateOnceAndCountsEveryEntryAcrossARestart) {
     std::tm day{};
@@ -22,21 +28,20 @@ TEST_F(SharedState, UseCountStoresTheFirstDateOnceAndCountsEveryEntryAcrossARest
     EXPECT_EQ(store.getString("dates3", "-"), "03-07-2026");
     EXPECT_EQ(store.getInt("jumlahPemakaian3", -1), 1);
 
-    restartProcessState();
+    eng::ProcessState::restart();
     day.tm_mday = 4;
     eng::LocalClock::setFixed(day);
     game::countUse(game::kQuickQuiz);
     EXPECT_EQ(store.getString("dates3", "-"), "03-07-2026");
     EXPECT_EQ(store.getInt("jumlahPemakaian3", -1), 2);
     EXPECT_EQ(CustomVar::jumlahPemakaian[3], 2);
-    eng::LocalClock::setFixed(std::nullopt);
 }
 
 TEST_F(SharedState, ATrophyIsAwardedOnceEvenAfterARestart) {
     EXPECT_TRUE(game::awardTrophy(8));
     EXPECT_EQ(eng::KeyValueStore::shared().getInt("statusTrophy8", 0), 1);
     EXPECT_FALSE(game::awardTrophy(8));
-    restartProcessState();
+    eng::ProcessState::restart();
     EXPECT_EQ(CustomVar::statusTrophy[8], 0);
     EXPECT_FALSE(game::awardTrophy(8));
     EXPECT_FALSE(game::awardTrophy(13));

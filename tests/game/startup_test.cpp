@@ -3,6 +3,7 @@
 #include "app/game_application.h"
 #include "game_fixture.h"
 #include "platform/app/application.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/scene/director.h"
 #include "screens/screen_frame.h"
 

@@ -206,12 +206,10 @@ TEST_F(JavaHostTest, ForwardersWithoutAHostCall) {
 }
 
 TEST_F(JavaHostTest, ExitEndsTheAudioEngineThenTheGameEngine) {
-    eng::Director::instance().reset();
-    eng::AudioEngine::resetForTests();
+    eng::ProcessState::restart();
     GlobalVar::jniExitApp();
     EXPECT_TRUE(eng::AudioEngine::hasEnded());
     EXPECT_TRUE(eng::Director::instance().hasEnded());
     EXPECT_TRUE(eng::JavaHostStandIn::calls().empty());  // the host's own exit is not used
-    eng::Director::instance().reset();
-    eng::AudioEngine::resetForTests();
+    eng::ProcessState::restart();
 }

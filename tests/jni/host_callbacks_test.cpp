@@ -54,14 +54,10 @@ class HostCallbacksTest : public JavaHostTest {
 protected:
     void SetUp() override {
         JavaHostTest::SetUp();
-        eng::Director::instance().reset();
-        eng::AudioEngine::resetForTests();
         eng::FileUtils::setAssetRoot(driver::builtAssetRoot());
-        eng::clearMessageBoxLog();
     }
     void TearDown() override {
-        eng::Director::instance().reset();
-        eng::AudioEngine::resetForTests();
+        eng::ProcessState::restart();
         JavaHostTest::TearDown();
     }
 };
@@ -78,8 +74,7 @@ TEST_F(HostCallbacksTest, PauseAndResumeFromAJavaThreadInAnyOrderWhileFramesRun)
     for (const auto& events : plans) {
         SCOPED_TRACE("plan of " + std::to_string(events.size()) + " callbacks");
         eng::Director& director = eng::Director::instance();
-        director.reset();
-        eng::AudioEngine::resetForTests();
+        eng::ProcessState::restart();
         eng::AudioEngine::playBackgroundMusic("sfx/theme.ogg", eng::AudioLoop::Forever);
         ASSERT_TRUE(TarvoAudio::isBackgroundMusicPlaying());
         eng::AudioEngine::clearCallLog();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/jni/host_call_log.h"
 #include "harness/java_host_start.h"
 #include "harness/java_host_stand_in.h"
@@ -24,8 +25,7 @@ protected:
         ASSERT_TRUE(eng::JavaHostStandIn::reset());
         eng::JavaHostStandIn::clearCallbackFailures();
         eng::setHostCallRecording(eng::HostCallRecording::On);
-        eng::clearHostCallLog();
-        eng::clearCapturedLog();
+        eng::ProcessState::restart();
     }
 
     void TearDown() override {

@@ -26,22 +26,10 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        TarvoAds::resetForTests();
-        TarvoInternalAds::shouldShowExitAds = true;
-        TarvoInternalAds::isShowingExitAds = false;
         answerTablet(false);
         host.setAnswer(kWrapper, "showRate", "()V", std::monostate{});
-        eng::Random::setMode(eng::Random::Mode::Free);
-        eng::Random::seed(eng::Random::kDefaultSeed);
-        eng::Random::clearDrawLog();
         ASSERT_TRUE(launch(framePixels()));
         for (int pack = 0; pack <= 6; ++pack) TarvoRes::loadTexturePack("TovikaSayur-" + std::to_string(pack));
-    }
-
-    void TearDown() override {
-        eng::Random::clearDrawLog();  // and what is left of a script
-        eng::Random::setMode(eng::Random::Mode::Free);
-        GameTest::TearDown();
     }
 
     virtual eng::Size framePixels() const { return {1920, 1080}; }

@@ -10,6 +10,7 @@
 
 #include "platform/render/egl_headless.h"
 #include "platform/render/renderer.h"
+#include "platform/base/process_state.h"
 #include "platform/scene/director.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scene.h"
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(context) << error;
         ASSERT_TRUE(renderer.init(&error)) << error;
         auto& d = eng::Director::instance();
-        d.reset();
+        eng::ProcessState::restart();
         useView({kWidth, kHeight}, {kWidth, kHeight}, eng::ResolutionPolicy::FixedHeight);
         scene = eng::Scene::create();
         d.runWithScene(scene);
@@ -43,7 +44,7 @@ protected:
 
     void TearDown() override {
         renderer.detach(eng::Director::instance());
-        eng::Director::instance().reset();
+        eng::ProcessState::restart();
     }
 
     static void useView(eng::Size frame, eng::Size design, eng::ResolutionPolicy policy) {

@@ -74,16 +74,7 @@ protected:
     }
 
     // A new process on the same stored data: same draws, empty caches and records.
-    void freshProcess() {
-        game.shutdown();
-        restartProcessState();
-        eng::Random::seed(eng::Random::kDefaultSeed);
-        eng::SpriteFrameCache::instance().reset();
-        eng::clearPlaceholderWarnings();
-        eng::NetLog::clear();
-        eng::clearHostCallLog();
-        eng::clearCapturedLog();
-    }
+    void freshProcess() { game.shutdown(); }
 
     // Steps until the running screen is `name`; false when it never was.
     bool runUntilScreen(const std::string& name, int maxFrames = 60 * 30) {

@@ -158,18 +158,11 @@ void SpriteTest::SetUp() {
     previousWritable_ = eng::FileUtils::writablePath();
     eng::FileUtils::setAssetRoot(assetRoot.string());
     eng::FileUtils::setWritablePath(writable.string());
-    eng::SpriteFrameCache::instance().reset();
-    eng::TextureCache::instance().reset();
-    eng::clearPlaceholderWarnings();
-    eng::clearMenuActivations();
     eng::setLogEcho(eng::LogEcho::Silent);
-    eng::clearCapturedLog();
 }
 
 void SpriteTest::TearDown() {
     EngineTest::TearDown();
-    eng::SpriteFrameCache::instance().reset();
-    eng::TextureCache::instance().reset();
     eng::FileUtils::setAssetRoot(previousAssetRoot_);
     eng::FileUtils::setWritablePath(previousWritable_);
     eng::setLogEcho(eng::LogEcho::ToStderr);

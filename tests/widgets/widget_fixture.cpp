@@ -6,22 +6,17 @@
 
 #include "platform/base/log.h"
 #include "platform/files/file_utils.h"
-#include "platform/label/glyph_set.h"
-#include "platform/skeleton/skeleton_files.h"
 
 namespace fs = std::filesystem;
 
 void WidgetTest::SetUp() {
     EngineTest::SetUp();
     eng::setLogEcho(eng::LogEcho::Silent);
-    eng::clearCapturedLog();
     std::string pattern = (fs::temp_directory_path() / "tovika-widgets-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     assetRoot = pattern;
     previousRoot_ = eng::FileUtils::assetRoot();
     eng::FileUtils::setAssetRoot(assetRoot);
-    eng::clearSkeletonFileCache();
-    eng::GlyphSet::clearCache();
 }
 
 void WidgetTest::TearDown() {
