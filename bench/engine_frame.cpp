@@ -5,13 +5,14 @@
 
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/base/process_state.h"
 #include "platform/scene/director.h"
 
 namespace {
 
 void BM_FrameWith2000AnimatedNodes(benchmark::State& state) {
     auto& d = eng::Director::instance();
-    d.reset();
+    eng::ProcessState::restart();
     auto view = eng::GLView::create("bench", {1366, 768});
     view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::FixedHeight);
     d.setOpenGLView(view);
@@ -29,7 +30,7 @@ void BM_FrameWith2000AnimatedNodes(benchmark::State& state) {
     for (auto _ : state) d.mainLoop();
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    d.reset();
+    eng::ProcessState::restart();
 }
 BENCHMARK(BM_FrameWith2000AnimatedNodes)->Unit(benchmark::kMicrosecond);
 
