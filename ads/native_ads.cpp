@@ -7,6 +7,7 @@
 #include "ads/ad_ticker.h"
 #include "ads/native_ad_answers.h"
 #include "build_settings.h"
+#include "core/game_servers.h"
 #include "core/global_var.h"
 #include "core/tarvo_analytics.h"
 #include "platform/base/log.h"
@@ -46,8 +47,8 @@ std::string writable(const std::string& name) { return eng::FileUtils::writableP
 std::string iconName(int number) { return "adicon" + std::to_string(number) + ".png"; }
 
 std::string adRequestAddress(const std::string& adspotId) {
-    return eng::ServerAddresses::url(eng::ServerName::NativeAdNetwork,
-                                     "/ad?adspot_id=" + adspotId + "&ad_type=5&audience_id_type=3&os=android&number=1");
+    return serverUrl(GameServer::NativeAdNetwork,
+                     "/ad?adspot_id=" + adspotId + "&ad_type=5&audience_id_type=3&os=android&number=1");
 }
 
 // The host's answer, or nothing when it is too big to be an ad response.
@@ -355,7 +356,7 @@ void NativeAds::downloadLocation() {
     }
     if (!downloader) return;
     // A failed look-up changes nothing.
-    downloader->startDownload({eng::ServerAddresses::url(eng::ServerName::GeolocationService, kLocationPath),
+    downloader->startDownload({serverUrl(GameServer::GeolocationService, kLocationPath),
                                writable(kLocationFile), kLocationFile},
                               [](const eng::DownloadTask&) { locationArrived(); });
 }

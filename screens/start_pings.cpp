@@ -3,12 +3,12 @@
 #include <cctype>
 
 #include "build_settings.h"
+#include "core/game_servers.h"
 #include "core/game_tables.h"
 #include "core/global_var.h"
 #include "core/percent_encoding.h"
 #include "platform/base/log.h"
 #include "platform/net/http_client.h"
-#include "platform/net/server_addresses.h"
 #include "platform/net/url_masking.h"
 #include "platform/store/key_value_store.h"
 
@@ -42,7 +42,7 @@ void send(StartPing ping, const std::string& packageName) {
 std::string startPingUrl(StartPing ping, std::string_view packageName) {
     const std::string pathAndQuery = std::string(pingPath(ping)) + "?key=" + settings::kContentServerKey +
                                      "&platform=android&package=" + percentEncoded(packageName);
-    return eng::ServerAddresses::url(eng::ServerName::ContentServer, pathAndQuery);
+    return serverUrl(GameServer::ContentServer, pathAndQuery);
 }
 
 void sendStartPings() {

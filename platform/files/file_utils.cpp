@@ -4,6 +4,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "platform/base/game_names.h"
 #include "platform/base/log.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ namespace {
 
 std::mutex g_mutex;
 std::string g_assetRoot = "assets";
-std::string g_writable = "/tmp/tovika/";
+std::string g_writable;  // empty: the game's default folder
 
 std::string withSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder.push_back('/');
@@ -40,8 +41,11 @@ void FileUtils::setWritablePath(const std::string& folder) {
 }
 
 std::string FileUtils::writablePath() {
-    std::lock_guard lock(g_mutex);
-    return g_writable;
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_writable.empty()) return g_writable;
+    }
+    return withSlash(gameNames().defaultWritableFolder);
 }
 
 std::string FileUtils::fullPath(const std::string& path) {

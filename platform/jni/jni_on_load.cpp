@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include "platform/app/load_hook.h"
+#include "platform/base/game_names.h"
 #include "platform/base/log.h"
 #include "platform/jni/jni_helper.h"
 
@@ -11,16 +12,11 @@
 // links without it.
 extern void onLibraryLoaded(JNIEnv* env) __attribute__((weak));
 
-namespace {
-// Any host class will do: its loader is the application's.
-constexpr const char* kAnchorClass = "com/tarvostudio/wrapper/CreativeWrapper";
-}  // namespace
-
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     eng::JniHelper::setJavaVM(vm);
     JNIEnv* env = eng::JniHelper::env();
     if (!env) return JNI_ERR;
-    eng::JniHelper::captureClassLoader(env, kAnchorClass);
+    eng::JniHelper::captureClassLoader(env, eng::gameNames().jniAnchorClass);
     if (onLibraryLoaded) {
         onLibraryLoaded(env);
     } else {

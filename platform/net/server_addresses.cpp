@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "build_settings.h"
+#include "platform/base/game_names.h"
 #include "platform/net/url_masking.h"
 
 namespace eng {
@@ -12,7 +12,7 @@ namespace {
 
 struct OverrideState {
     std::mutex mutex;
-    std::map<ServerName, std::string> overrides;
+    std::map<std::string, std::string, std::less<>> overrides;
 };
 
 OverrideState& state() {
@@ -47,55 +47,38 @@ bool isHttpOrHttpsUrl(std::string_view url) {
     return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
 }
 
-const char* ServerAddresses::textName(ServerName server) {
-    switch (server) {
-        case ServerName::ContentServer: return "content-server";
-        case ServerName::PlatformServer: return "platform-server";
-        case ServerName::NativeAdNetwork: return "native-ad-network";
-        case ServerName::GeolocationService: return "geolocation-service";
-        case ServerName::StorePage: return "store-page";
-        case ServerName::AppsPage: return "apps-page";
+bool ServerAddresses::isKnown(std::string_view server) {
+    for (const ServerEntry& entry : gameNames().servers) {
+        if (entry.name == server) return true;
     }
-    return "unknown";
+    return false;
 }
 
-std::optional<ServerName> ServerAddresses::fromTextName(std::string_view name) {
-    for (ServerName server : kAllServerNames) {
-        if (name == textName(server)) return server;
-    }
-    return std::nullopt;
-}
-
-std::string ServerAddresses::buildDefault(ServerName server) {
-    switch (server) {
-        case ServerName::ContentServer: return withoutTrailingSlash(settings::kContentServerUrl);
-        case ServerName::PlatformServer: return withoutTrailingSlash(settings::kPlatformServerUrl);
-        case ServerName::NativeAdNetwork: return withoutTrailingSlash(settings::kNativeAdNetworkUrl);
-        case ServerName::GeolocationService: return withoutTrailingSlash(settings::kGeolocationServiceUrl);
-        case ServerName::StorePage: return withoutTrailingSlash(settings::kStorePageUrl);
-        case ServerName::AppsPage: return withoutTrailingSlash(settings::kAppsPageUrl);
+std::string ServerAddresses::gameDefault(std::string_view server) {
+    for (const ServerEntry& entry : gameNames().servers) {
+        if (entry.name == server) return withoutTrailingSlash(entry.defaultBaseUrl);
     }
     return {};
 }
 
-std::string ServerAddresses::baseUrl(ServerName server) {
+std::string ServerAddresses::baseUrl(std::string_view server) {
     {
         std::lock_guard lock(state().mutex);
         const auto found = state().overrides.find(server);
         if (found != state().overrides.end()) return found->second;
     }
-    return buildDefault(server);
+    return gameDefault(server);
 }
 
-std::string ServerAddresses::url(ServerName server, std::string_view pathAndQuery) {
+std::string ServerAddresses::url(std::string_view server, std::string_view pathAndQuery) {
     return baseUrl(server) + std::string(pathAndQuery);
 }
 
-bool ServerAddresses::setOverride(ServerName server, std::string_view baseUrl) {
-    if (!isHttpOrHttpsUrl(baseUrl)) return false;
+bool ServerAddresses::setOverride(std::string_view server, std::string_view baseUrl) {
+    if (!isKnown(server) || !isHttpOrHttpsUrl(baseUrl)) return false;
     std::string value = withoutTrailingSlash(baseUrl);
     std::lock_guard lock(state().mutex);
-    state().overrides[server] = std::move(value);
+    state().overrides[std::string(server)] = std::move(value);
     return true;
 }
 
@@ -108,15 +91,16 @@ bool ServerAddresses::applyArgument(std::string_view nameEqualsUrl, std::string*
     if (equals == std::string_view::npos) return fail("expected NAME=URL");
     const std::string_view name = nameEqualsUrl.substr(0, equals);
     const std::string_view url = nameEqualsUrl.substr(equals + 1);
-    const auto server = fromTextName(name);
-    if (!server) return fail("unknown server name '" + std::string(name) + "'");
-    if (!setOverride(*server, url)) return fail("not an http or https address: '" + maskedUrl(url) + "'");
+    if (!isKnown(name)) return fail("unknown server name '" + std::string(name) + "'");
+    if (!setOverride(name, url)) return fail("not an http or https address: '" + maskedUrl(url) + "'");
     return true;
 }
 
-void ServerAddresses::clearOverride(ServerName server) {
+void ServerAddresses::clearOverride(std::string_view server) {
     std::lock_guard lock(state().mutex);
-    state().overrides.erase(server);
+    if (const auto found = state().overrides.find(server); found != state().overrides.end()) {
+        state().overrides.erase(found);
+    }
 }
 
 void ServerAddresses::clearOverrides() {

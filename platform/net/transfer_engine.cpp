@@ -10,7 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "build_settings.h"
+#include "platform/base/game_names.h"
 #include "platform/base/log.h"
 #include "platform/net/handler_pool.h"
 #include "platform/net/server_addresses.h"
@@ -254,7 +254,6 @@ bool TransferEngine::Impl::configure(Transfer& transfer) {
     if (!transfer.easy) return false;
     CURL* e = transfer.easy;
     const NetLimits& limits = transfer.spec.limits;
-    static const std::string userAgent = std::string("TovikaSayur/") + settings::kVersionName;
     bool ok = true;
     const auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
     set(curl_easy_setopt(e, CURLOPT_URL, transfer.spec.url.c_str()));
@@ -276,7 +275,7 @@ bool TransferEngine::Impl::configure(Transfer& transfer) {
     }
     // Loopback servers are never reached through a proxy from the environment.
     set(curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1"));
-    set(curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str()));
+    set(curl_easy_setopt(e, CURLOPT_USERAGENT, gameNames().userAgent.c_str()));
     set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody));
     set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer));
     set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, transfer.errorBuffer));

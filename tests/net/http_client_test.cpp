@@ -4,6 +4,8 @@
 
 #include "fault_cases.h"
 #include "net_fixture.h"
+#include "platform/base/game_names.h"
+#include "platform/net/downloader.h"
 #include "platform/net/http_client.h"
 
 namespace nettest {
@@ -21,6 +23,21 @@ struct Delivery {
 };
 
 using HttpClientTest = NetTest;
+
+TEST_F(HttpClientTest, RequestsAndDownloadsCarryTheGamesUserAgent) {
+    server.serve("/page", loopback::Response::text(200, "ok"));
+    server.serve("/file", loopback::Response::text(200, "bytes"));
+    HttpClient::shared().get(server.url("/page"));
+    auto downloader = eng::Downloader::create();
+    downloader->startDownload({server.url("/file"), path("file"), "file"}, nullptr);
+    ASSERT_TRUE(eng::waitUntilNetworkIdle(kEndBound));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const loopback::Request& request : requests) {
+        EXPECT_EQ(request.headers.at("user-agent"), eng::gameNames().userAgent) << request.path;
+    }
+    EXPECT_EQ(eng::gameNames().userAgent.rfind("TovikaSayur/", 0), 0u);
+}
 
 TEST_F(HttpClientTest, EveryFaultEndsOnceWithItsOwnErrorWithinTheTimeouts) {
     const std::vector<FaultCase> cases = faultCases();

@@ -4,6 +4,7 @@
 #include "net_fixture.h"
 #include "platform/net/downloader.h"
 #include "platform/net/http_client.h"
+#include "core/game_servers.h"
 #include "platform/net/server_addresses.h"
 #include "tools/loopback/sample_servers.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using eng::HttpClient;
 using eng::ServerAddresses;
-using eng::ServerName;
 using loopback::SampleServers;
 
 class SampleServersTest : public NetTest {
@@ -44,14 +44,14 @@ bool isPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0
 
 TEST_F(SampleServersTest, EveryServiceNameIsOneTheGameKnows) {
     for (const auto& [name, url] : samples.baseUrls()) {
-        EXPECT_TRUE(ServerAddresses::fromTextName(name).has_value()) << name;
+        EXPECT_TRUE(ServerAddresses::isKnown(name)) << name;
         EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << url;
     }
 }
 
 TEST_F(SampleServersTest, HouseAdsFeedListsUnitsWhosePicturesDownload) {
     const auto feed = HttpClient::shared().getAndWait(
-        ServerAddresses::url(ServerName::PlatformServer, "/cross/v1/ads_request/com.tarvostudio.tovikasayur/android"));
+        serverUrl(GameServer::PlatformServer, "/cross/v1/ads_request/com.tarvostudio.tovikasayur/android"));
     ASSERT_TRUE(feed.succeeded()) << feed.message;
     const rapidjson::Document document = parsed(feed.body);
     ASSERT_TRUE(document.IsObject());
@@ -74,13 +74,12 @@ TEST_F(SampleServersTest, HouseAdsFeedListsUnitsWhosePicturesDownload) {
     ASSERT_TRUE(pictures.waitForCount(loopback::kSampleUnitCount, kEndBound));
     for (bool ok : pictures.items()) EXPECT_TRUE(ok);
 
-    HttpClient::shared().get(ServerAddresses::url(ServerName::PlatformServer, "/cross/v1/ads_view/5/com.x/android"));
+    HttpClient::shared().get(serverUrl(GameServer::PlatformServer, "/cross/v1/ads_view/5/com.x/android"));
     EXPECT_TRUE(samples.server(loopback::Service::PlatformServer).waitForRequests("/cross/v1/ads_view/5/com.x/android", 1, 5s));
 }
 
 TEST_F(SampleServersTest, NativeAdResponseHasEveryFieldAndItsIconDownloads) {
-    const auto ad = HttpClient::shared().getAndWait(ServerAddresses::url(
-        ServerName::NativeAdNetwork, "/ad?adspot_id=PLACEHOLDR0&ad_type=5&audience_id_type=3&os=android&number=1"));
+    const auto ad = HttpClient::shared().getAndWait(serverUrl(GameServer::NativeAdNetwork, "/ad?adspot_id=PLACEHOLDR0&ad_type=5&audience_id_type=3&os=android&number=1"));
     ASSERT_TRUE(ad.succeeded()) << ad.message;
     const rapidjson::Document document = parsed(ad.body);
     ASSERT_TRUE(document.IsObject() && document["items"].IsArray() && document["items"].Size() == 1);
@@ -94,24 +93,24 @@ TEST_F(SampleServersTest, NativeAdResponseHasEveryFieldAndItsIconDownloads) {
 }
 
 TEST_F(SampleServersTest, GeolocationPingsAndPagesAnswer) {
-    const auto location = HttpClient::shared().getAndWait(ServerAddresses::url(ServerName::GeolocationService, "/json/"));
+    const auto location = HttpClient::shared().getAndWait(serverUrl(GameServer::GeolocationService, "/json/"));
     ASSERT_TRUE(location.succeeded());
     const rapidjson::Document document = parsed(location.body);
     ASSERT_TRUE(document.IsObject() && document["country"].IsString());
 
     const std::string key = "0123456789abcdef0123456789abcdef";
     EXPECT_TRUE(HttpClient::shared()
-                    .getAndWait(ServerAddresses::url(ServerName::ContentServer,
+                    .getAndWait(serverUrl(GameServer::ContentServer,
                                                      "/api/app_install?key=" + key + "&platform=android&package=p"))
                     .succeeded());
     EXPECT_EQ(HttpClient::shared()
-                  .getAndWait(ServerAddresses::url(ServerName::ContentServer, "/api/app_open?key=NOT-A-KEY"))
+                  .getAndWait(serverUrl(GameServer::ContentServer, "/api/app_open?key=NOT-A-KEY"))
                   .status,
               401);
     EXPECT_TRUE(HttpClient::shared()
-                    .getAndWait(ServerAddresses::url(ServerName::StorePage, "/com.tarvostudio.tovikasayur/android"))
+                    .getAndWait(serverUrl(GameServer::StorePage, "/com.tarvostudio.tovikasayur/android"))
                     .succeeded());
-    const auto apps = HttpClient::shared().getAndWait(ServerAddresses::url(ServerName::AppsPage, "/brand/tovika"));
+    const auto apps = HttpClient::shared().getAndWait(serverUrl(GameServer::AppsPage, "/brand/tovika"));
     ASSERT_TRUE(apps.succeeded());
     EXPECT_NE(apps.body.find("gameview:exit"), std::string::npos);
 }

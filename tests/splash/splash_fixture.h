@@ -12,6 +12,7 @@
 
 #include "../game/game_fixture.h"
 #include "build_settings.h"
+#include "core/game_servers.h"
 #include "host/host_classes.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
@@ -49,14 +50,14 @@ protected:
         trustContentServer();
         content.serve(kInstallPath, loopback::Response::text(200, "ok"));
         content.serve(kOpenPath, loopback::Response::text(200, "ok"));
-        ASSERT_TRUE(eng::ServerAddresses::setOverride(eng::ServerName::ContentServer, content.baseUrl()));
+        ASSERT_TRUE(eng::ServerAddresses::setOverride(serverName(GameServer::ContentServer), content.baseUrl()));
         freshProcess();
     }
 
     void TearDown() override {
         EXPECT_TRUE(eng::waitUntilNetworkIdle(15s)) << "pings still in flight";
         GameTest::TearDown();
-        eng::ServerAddresses::clearOverride(eng::ServerName::ContentServer);
+        eng::ServerAddresses::clearOverride(serverName(GameServer::ContentServer));
         eng::resetNetLimits();
         content.stop();
         std::filesystem::remove(certificateFile);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game_servers.h"
 #include "core/game_tables.h"
 #include "core/percent_encoding.h"
 #include "platform/net/http_client.h"
@@ -51,7 +52,7 @@ std::string percentDecoded(const std::string& text) {
 
 // The HTTP client's requests to the content server, in the order they were sent.
 std::vector<eng::NetLogEntry> contentRequests() {
-    const std::string base = eng::ServerAddresses::baseUrl(eng::ServerName::ContentServer);
+    const std::string base = eng::ServerAddresses::baseUrl(serverName(GameServer::ContentServer));
     std::vector<eng::NetLogEntry> out;
     for (const eng::NetLogEntry& entry : eng::HttpClient::requestLog()) {
         if (entry.maskedUrl.rfind(base + "/", 0) == 0) out.push_back(entry);
@@ -176,7 +177,7 @@ TEST_F(StartPings, ThePackageNameIsPercentEncodedSoItCannotAddPairs) {
 TEST_F(StartPings, AnAddressThatIsNotHttpsGetsNoPingSoTheKeyNeverTravelsInClear) {
     loopback::Server plain;
     ASSERT_TRUE(plain.start());
-    ASSERT_TRUE(eng::ServerAddresses::setOverride(eng::ServerName::ContentServer, plain.baseUrl()));
+    ASSERT_TRUE(eng::ServerAddresses::setOverride(serverName(GameServer::ContentServer), plain.baseUrl()));
     ASSERT_TRUE(launch());
     ASSERT_TRUE(eng::waitUntilNetworkIdle(kPingWait));
     EXPECT_TRUE(contentRequests().empty());

@@ -105,8 +105,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             options.hostAnswers.emplace_back(value.substr(0, eq), value.substr(eq + 1));
         } else if (name == "--net") {
             // Checked here, applied before the game starts.
-            const auto server = eng::ServerAddresses::fromTextName(value.substr(0, value.find('=')));
-            if (value.find('=') == std::string::npos || !server) {
+            if (value.find('=') == std::string::npos ||
+                !eng::ServerAddresses::isKnown(value.substr(0, value.find('=')))) {
                 return fail("bad server address '" + value + "' (want NAME=URL; tovika --help lists the names)");
             }
             if (!eng::isHttpOrHttpsUrl(value.substr(value.find('=') + 1))) {
