@@ -10,6 +10,7 @@
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
 #include "platform/sprite/sprite.h"
 
@@ -54,9 +55,6 @@ void CustomVar::partikelGenerator(eng::Node* layer) {
 
     // The next piece after 0 s (draws up to 7) or 1 s (8 to 10).
     const double nextWait = eng::Random::intIn(1, 10) / 8;
-    layer->runAction(eng::Sequence::create({
-        eng::DelayTime::create(nextWait),
-        eng::CallFunc::create([layer] { CustomVar::partikelGenerator(layer); }),
-    }));
+    layer->runAction(eng::act::after(nextWait, [layer] { CustomVar::partikelGenerator(layer); }));
     layer->addChild(piece, kConfettiZ);
 }

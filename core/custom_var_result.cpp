@@ -16,6 +16,7 @@
 #include "platform/actions/easing.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -99,11 +100,8 @@ eng::Ptr<eng::Action> turnForever(float degrees) {
     return eng::RepeatForever::create(eng::RotateBy::create(kTurnStep, degrees));
 }
 
-eng::Ptr<eng::Action> popIn(double delay) {
-    return eng::Sequence::create({
-        eng::DelayTime::create(delay),
-        eng::EaseBackOut::create(eng::ScaleTo::create(kPopSeconds, 1.0f)),
-    });
+eng::Ptr<eng::Action> popIn(double wait) {
+    return eng::act::sequence({eng::act::delay(wait), eng::act::scaleTo(kPopSeconds, 1.0f, eng::act::Ease::BackOut)});
 }
 
 // The glow and the rays turn behind the mascot, raised to its chest.
@@ -135,10 +133,6 @@ eng::Ptr<eng::Action> fireworksForever(eng::Node* layer, double pause) {
                             }),
                             kBurstsAfterFirst),
     }));
-}
-
-eng::Ptr<eng::Action> after(double delay, std::function<void()> call) {
-    return eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create(std::move(call))});
 }
 
 }  // namespace
@@ -200,8 +194,8 @@ void CustomVar::showResult(eng::Node* layer, int stars) {
 
     layer->runAction(fireworksForever(layer, t));
     const int praise = eng::Random::intIn(1, 4);
-    layer->runAction(after(t, [praise] { CustomVar::sPujian(praise); }));
-    layer->runAction(after(t, [layer] { CustomVar::partikelGenerator(layer); }));
+    layer->runAction(eng::act::after(t, [praise] { CustomVar::sPujian(praise); }));
+    layer->runAction(eng::act::after(t, [layer] { CustomVar::partikelGenerator(layer); }));
 }
 
 void CustomVar::sPujian(int n) {

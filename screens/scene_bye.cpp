@@ -4,9 +4,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/tarvo_audio.h"
-#include "platform/actions/composite_actions.h"
-#include "platform/actions/instant_actions.h"
-#include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/scene/layer.h"
 
 namespace {
@@ -40,8 +38,8 @@ bool SceneBye::init() {
 
 void SceneBye::playOpening() {
     freeze = 1;
-    runAction(eng::Sequence::create({eng::DelayTime::create(kSoundAfter), eng::CallFunc::create([this] { playClosing(); })}));
-    runAction(eng::Sequence::create({eng::DelayTime::create(kEndAfter), eng::CallFunc::create([this] { afterOpening(); })}));
+    runAction(eng::act::after(kSoundAfter, [this] { playClosing(); }));
+    runAction(eng::act::after(kEndAfter, [this] { afterOpening(); }));
 }
 
 void SceneBye::playClosing() { TarvoAudio::playEffect("sfx/bye"); }

@@ -1,34 +1,24 @@
 #include "screens/scene_exit.h"
 
 #include "core/tarvo_audio.h"
-#include "core/tarvo_res.h"
 #include "platform/menu/menu.h"
+#include "screens/placement.h"
 #include "screens/screen_button.h"
 
 namespace {
 
-struct Part {
-    const char* picture;
-    eng::Vec2 position;
-    float scale;
-};
-constexpr Part kPictures[] = {
-    {"SceneExit/BGTransparan.png", {512, 384}, 1.0f},
-    {"SceneExit/PanelDialog.png", {512, 384}, 0.9f},
-    {"SceneExit/TitleGame.png", {512, 506}, 0.9f},
-    {"SceneExit/TextExit.png", {512, 275}, 0.9f},
+constexpr Placement kPictures[] = {
+    {.picture = "SceneExit/BGTransparan.png", .position = {512, 384}},
+    {.picture = "SceneExit/PanelDialog.png", .position = {512, 384}, .scale = 0.9f},
+    {.picture = "SceneExit/TitleGame.png", .position = {512, 506}, .scale = 0.9f},
+    {.picture = "SceneExit/TextExit.png", .position = {512, 275}, .scale = 0.9f},
 };
 
 }  // namespace
 
 bool SceneExit::init() {
     if (!ScreenFrame::init()) return false;
-    for (const Part& part : kPictures) {
-        eng::Ptr<eng::Sprite> sprite = TarvoRes::createSprite(part.picture);
-        sprite->setPosition(part.position);
-        sprite->setScale(part.scale);
-        addChild(sprite, 0);
-    }
+    for (const Placement& picture : kPictures) place(*this, picture);
     eng::Ptr<eng::MenuItemSprite> close =
         screenButton(this, "ButtonClose1.png", &SceneExit::ButtonCloseCallback, {817, 612});
     eng::Ptr<eng::MenuItemSprite> review =

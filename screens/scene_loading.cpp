@@ -6,12 +6,12 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/tarvo_audio.h"
-#include "core/tarvo_res.h"
-#include "platform/actions/composite_actions.h"
-#include "platform/actions/easing.h"
-#include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
+#include "screens/placement.h"
 #include "screens/scene_menu.h"
+
+using namespace eng::act;
 
 namespace {
 
@@ -31,22 +31,13 @@ constexpr int kPictureZ = 2;
 
 constexpr int kToMenu = 0;
 
-struct PictureSpot {
-    eng::Sprite* SceneLoading::*member;
-    const char* picture;
-    eng::Vec2 rest;
-    float scale;
-};
-
-// In the order they are added.
-constexpr PictureSpot kPictures[] = {
-    {&SceneLoading::kubisBelakang, "SceneLoading/KubisBelakang.png", {518, 431}, 1.0f},
-    {&SceneLoading::kubisBawah, "SceneLoading/KubisBawah.png", {502, 234}, 1.0f},
-    {&SceneLoading::title, "TitleGame.png", {512, 284}, 0.3f},
-    {&SceneLoading::kubisKanan, "SceneLoading/KubisKanan.png", {389, 424}, 1.0f},
-    {&SceneLoading::kubisKiri, "SceneLoading/KubisKiri.png", {650, 424}, 1.0f},
-    {&SceneLoading::kubisDepan, "SceneLoading/KubisDepan.png", {508, 418}, 1.0f},
-};
+// Where each picture rests once risen, in the order they are added.
+constexpr Placement kKubisBelakang{.picture = "SceneLoading/KubisBelakang.png", .position = {518, 431}, .z = kPictureZ};
+constexpr Placement kKubisBawah{.picture = "SceneLoading/KubisBawah.png", .position = {502, 234}, .z = kPictureZ};
+constexpr Placement kTitle{.picture = "TitleGame.png", .position = {512, 284}, .z = kPictureZ, .scale = 0.3f};
+constexpr Placement kKubisKanan{.picture = "SceneLoading/KubisKanan.png", .position = {389, 424}, .z = kPictureZ};
+constexpr Placement kKubisKiri{.picture = "SceneLoading/KubisKiri.png", .position = {650, 424}, .z = kPictureZ};
+constexpr Placement kKubisDepan{.picture = "SceneLoading/KubisDepan.png", .position = {508, 418}, .z = kPictureZ};
 
 struct VegetableSpot {
     const char* name;
@@ -85,14 +76,12 @@ constexpr TearOff kTearOffs[] = {
     {&SceneLoading::kubisBawah, 6.25, {0, -650}, Turn::ThreeAxes, {-50, 50, 100}},
 };
 
-eng::Ptr<eng::Action> seq(std::initializer_list<eng::Ptr<eng::Action>> steps) { return eng::Sequence::create(steps); }
-eng::Ptr<eng::Action> wait(double seconds) { return eng::DelayTime::create(seconds); }
-eng::Ptr<eng::Action> sound(const char* name) {
-    return eng::CallFunc::create([name] { TarvoAudio::playEffect(name, false); });
+Step sound(const char* name) {
+    return call([name] { TarvoAudio::playEffect(name, false); });
 }
-eng::Ptr<eng::Action> rise() { return eng::MoveBy::create(kRiseSeconds, {0, kRise}); }
+Step rise() { return moveBy(kRiseSeconds, {0, kRise}); }
 
-eng::Ptr<eng::Action> turnTo(const TearOff& tear) {
+Step turnTo(const TearOff& tear) {
     if (tear.turn == Turn::Flat) return eng::RotateTo::create(kTearSeconds, tear.to.z);
     return eng::RotateTo::create(kTearSeconds, tear.to);
 }
@@ -120,13 +109,13 @@ void SceneLoading::addBackdrop() {
 }
 
 void SceneLoading::addPictures() {
-    for (const PictureSpot& spot : kPictures) {
-        eng::Ptr<eng::Sprite> sprite = TarvoRes::createSprite(spot.picture);
-        sprite->setPosition(spot.rest.x, spot.rest.y - kRise);
-        sprite->setScale(spot.scale);
-        addChild(sprite, kPictureZ);
-        this->*spot.member = sprite.get();
-    }
+    const eng::Vec2 below{0, -kRise};
+    kubisBelakang = place(*this, kKubisBelakang, below);
+    kubisBawah = place(*this, kKubisBawah, below);
+    title = place(*this, kTitle, below);
+    kubisKanan = place(*this, kKubisKanan, below);
+    kubisKiri = place(*this, kKubisKiri, below);
+    kubisDepan = place(*this, kKubisDepan, below);
     rising = {kubisBawah, kubisBelakang, title, kubisKanan, kubisKiri, kubisDepan};
 }
 
@@ -154,35 +143,33 @@ void SceneLoading::playOpening() {
 
 void SceneLoading::playSounds() {
     TarvoAudio::playEffect(kOpeningSound, false);
-    runAction(seq({wait(1.25), sound(sJump), wait(0.375), sound(sRun), sound(sJump), wait(0.375), sound(sJump),
-                   wait(0.375)}));
-    runAction(seq({wait(1.75), sound(sBuah1), wait(0.35), sound(sBuah2)}));
+    runAction(sequence({delay(1.25), sound(sJump), delay(0.375), sound(sRun), sound(sJump), delay(0.375), sound(sJump),
+                        delay(0.375)}));
+    runAction(sequence({delay(1.75), sound(sBuah1), delay(0.35), sound(sBuah2)}));
 }
 
 void SceneLoading::playPictures() {
     // Rise by 1.0 s, bounce four times from 1.25 s to 2.75 s.
     auto riseAndBounce = [] {
-        return seq({rise(), wait(0.25), eng::JumpBy::create(1.5, {0, 0}, 75, 4)});
+        return sequence({rise(), delay(0.25), eng::JumpBy::create(1.5, {0, 0}, 75, 4)});
     };
     for (const TearOff& tear : kTearOffs) {
         eng::Sprite* piece = this->*tear.member;
-        piece->runAction(seq({riseAndBounce(), wait(tear.at - kBounceEnds), sound(sSobek),
-                              eng::Spawn::create({eng::MoveBy::create(kTearSeconds, tear.by), turnTo(tear)})}));
+        piece->runAction(sequence({riseAndBounce(), delay(tear.at - kBounceEnds), sound(sSobek),
+                                   together({moveBy(kTearSeconds, tear.by), turnTo(tear)})}));
     }
     // The title grows in two steps and ends the intro at 11.75 s.
-    title->runAction(seq({riseAndBounce(), wait(4.0),
-                          eng::Spawn::create({eng::ScaleTo::create(0.5, 0.6f), eng::MoveBy::create(0.5, {0, 100})}),
-                          sound(sToeng), eng::EaseBackOut::create(eng::ScaleTo::create(0.5, 1.0f)), sound(sTovika),
-                          wait(4.0), eng::CallFunc::create([this] { playClosing(); })}));
+    title->runAction(sequence({riseAndBounce(), delay(4.0), together({scaleTo(0.5, 0.6f), moveBy(0.5, {0, 100})}),
+                               sound(sToeng), scaleTo(0.5, 1.0f, Ease::BackOut), sound(sTovika), delay(4.0),
+                               call([this] { playClosing(); })}));
 }
 
 void SceneLoading::playVegetables() {
     for (int i = 0; i < kVegetables; ++i) {
         eng::SkeletonAnimation* skeleton = sayur[static_cast<size_t>(i)];
-        skeleton->runAction(
-            seq({rise(), wait(0.75), eng::CallFunc::create([this, i] { actionSayur(i); }),
-                 eng::JumpBy::create(0.5, {0, 0}, 60, 1),
-                 eng::EaseBackIn::create(eng::MoveTo::create(1.0, flyTargets[static_cast<size_t>(i)]))}));
+        skeleton->runAction(sequence({rise(), delay(0.75), call([this, i] { actionSayur(i); }),
+                                      eng::JumpBy::create(0.5, {0, 0}, 60, 1),
+                                      moveTo(1.0, flyTargets[static_cast<size_t>(i)], Ease::BackIn)}));
     }
 }
 

@@ -8,10 +8,8 @@
 #include "core/game_tables.h"
 #include "core/global_var.h"
 #include "core/tarvo_audio.h"
-#include "core/tarvo_res.h"
-#include "platform/actions/composite_actions.h"
-#include "platform/actions/easing.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
 #include "screens/scene_bye.h"
 #include "screens/scene_khusus_orang_tua.h"
@@ -45,17 +43,9 @@ constexpr Route kRoutes[] = {
     {SceneMenu::kToGoodbye, &SceneBye::scene, Banner::Keep},
 };
 
-eng::Ptr<eng::Sprite> placed(const L::Picture& picture) {
-    eng::Ptr<eng::Sprite> sprite = TarvoRes::createSprite(picture.name);
-    sprite->setPosition(picture.position);
-    return sprite;
-}
-
-eng::Ptr<eng::Action> forever(std::initializer_list<eng::Ptr<eng::Action>> steps) {
-    return eng::RepeatForever::create(eng::Sequence::create(steps));
-}
-
 }  // namespace
+
+using namespace eng::act;
 
 void SceneMenu::beforeListeners() {
     TarvoAds::hideBanner();
@@ -79,23 +69,10 @@ bool SceneMenu::init() {
 }
 
 void SceneMenu::addPictures() {
-    eng::Ptr<eng::Sprite> bg = placed(L::kBackground);
-    background = bg;
-    addChild(bg, L::kBackground.z);
-    for (size_t i = 0; i < buttonShadows.size(); ++i) {
-        eng::Ptr<eng::Sprite> shadow = TarvoRes::createSprite(L::kShadowPicture);
-        shadow->setPosition(L::kShadowPositions[i]);
-        buttonShadows[i] = shadow;
-        addChild(shadow, 0);
-    }
-    eng::Ptr<eng::Sprite> ornament = placed(L::kBush);
-    bush = ornament;
-    addChild(ornament, L::kBush.z);
-
-    eng::Ptr<eng::Sprite> titlePicture = placed(L::kTitle);
-    titlePicture->setAnchorPoint({0.5f, 0.0f});
-    title = titlePicture;
-    addChild(titlePicture, L::kTitle.z);
+    background = place(*this, L::kBackground);
+    for (size_t i = 0; i < buttonShadows.size(); ++i) buttonShadows[i] = place(*this, L::kShadows[i]);
+    bush = place(*this, L::kBush);
+    title = place(*this, L::kTitle);
 
     eng::Ptr<eng::SkeletonAnimation> mascot =
         eng::SkeletonAnimation::createWithJsonFile(L::kMascotJson, L::kMascotAtlas);
@@ -134,9 +111,9 @@ void SceneMenu::addVegetables() {
 
 void SceneMenu::addButtons() {
     eng::Ptr<eng::MenuItemSprite> learn =
-        screenButton(this, L::kLearnButton.name, &SceneMenu::ButtonBelajarCallback, L::kLearnButton.position);
+        screenButton(this, L::kLearnButton.picture, &SceneMenu::ButtonBelajarCallback, L::kLearnButton.position);
     eng::Ptr<eng::MenuItemSprite> play =
-        screenButton(this, L::kPlayButton.name, &SceneMenu::ButtonBermainCallback, L::kPlayButton.position);
+        screenButton(this, L::kPlayButton.picture, &SceneMenu::ButtonBermainCallback, L::kPlayButton.position);
     eng::Ptr<eng::MenuItemSprite> parents =
         screenButton(this, L::kParentsPicture, &SceneMenu::ButtonKhususOrangTuaCallback, L::parentsButton());
     eng::Ptr<eng::MenuItemSprite> trophies =
@@ -154,15 +131,14 @@ void SceneMenu::addButtons() {
 
 void SceneMenu::startEndlessActions() {
     for (eng::Sprite* shadow : buttonShadows) {
-        shadow->runAction(forever({eng::ScaleTo::create(2, 1.1f, 1), eng::ScaleTo::create(2, 1, 1)}));
+        shadow->runAction(forever({scaleTo(2, 1.1f, 1), scaleTo(2, 1, 1)}));
     }
     for (eng::MenuItemSprite* button : {buttonBelajar, buttonBermain}) {
-        button->runAction(forever({eng::MoveBy::create(2, {0, -25}), eng::MoveBy::create(2, {0, 25})}));
+        button->runAction(forever({moveBy(2, {0, -25}), moveBy(2, {0, 25})}));
     }
     // A squash, a hop in place while it springs back, a short rest: 2.625 s a cycle.
-    title->runAction(forever({eng::ScaleTo::create(0.5, 0.75f, 0.65f),
-                              eng::Spawn::create({eng::JumpBy::create(2, {0, 0}, 30, 1), eng::ScaleTo::create(0.5, 0.75f)}),
-                              eng::DelayTime::create(0.125)}));
+    title->runAction(forever({scaleTo(0.5, 0.75f, 0.65f),
+                              together({eng::JumpBy::create(2, {0, 0}, 30, 1), scaleTo(0.5, 0.75f)}), delay(0.125)}));
 }
 
 void SceneMenu::addPromotionButton() {
@@ -194,8 +170,7 @@ void SceneMenu::playOpening() {
     TarvoAudio::playMainTheme();
     for (eng::MenuItemSprite* button : {buttonBelajar, buttonBermain}) {
         button->setScale(0);
-        button->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(0.25), eng::EaseBackOut::create(eng::ScaleTo::create(0.5, 1))}));
+        button->runAction(sequence({delay(0.25), scaleTo(0.5, 1, Ease::BackOut)}));
     }
     struct Entrance {
         eng::MenuItemSprite* button;
@@ -203,7 +178,7 @@ void SceneMenu::playOpening() {
     };
     for (const Entrance& e : {Entrance{buttonKhususOrangTua, {450, -450}}, Entrance{buttonTropi, {100, 100}}}) {
         e.button->setPosition(e.button->getPosition() + e.from);
-        e.button->runAction(eng::EaseBackOut::create(eng::MoveBy::create(0.85, {-e.from.x, -e.from.y})));
+        e.button->runAction(moveBy(0.85, {-e.from.x, -e.from.y}, Ease::BackOut));
     }
     // The menu takes touches while its entrance still plays.
     afterOpening();

@@ -5,12 +5,10 @@
 #include "ads/tarvo_internal_ads.h"
 #include "core/global_var.h"
 #include "core/tarvo_audio.h"
-#include "core/tarvo_res.h"
-#include "platform/actions/composite_actions.h"
-#include "platform/actions/easing.h"
-#include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "screens/scene_menu.h"
+#include "screens/placement.h"
 #include "screens/scene_menu_layout.h"
 #include "screens/screen_button.h"
 
@@ -38,35 +36,22 @@ bool readyToPress(const eng::Node* button) {
     return button->getScale() >= 0.5f && button->getNumberOfRunningActions() == 0;
 }
 
-eng::Ptr<eng::Sprite> dialogPicture(const L::DialogPart& part) {
-    eng::Ptr<eng::Sprite> sprite = TarvoRes::createSprite(part.picture);
-    sprite->setPosition(part.hidden);
-    return sprite;
-}
-
 }  // namespace
 
+using namespace eng::act;
+
 void SceneMenu::addExitDialog() {
-    eng::Ptr<eng::Sprite> dim = dialogPicture(L::kDim);
-    dim->setOpacity(0);
-    eng::Ptr<eng::Sprite> panel = dialogPicture(L::kPanel);
-    eng::Ptr<eng::Sprite> heading = dialogPicture(L::kDialogTitle);
-    eng::Ptr<eng::Sprite> text = dialogPicture(L::kDialogText);
-    exitDim = dim;
-    exitPanel = panel;
-    exitTitle = heading;
-    exitText = text;
-    addChild(dim, L::kDialogZ);
-    for (eng::Sprite* part : {exitPanel, exitTitle, exitText}) {
-        part->setScale(L::kDialogScale);
-        addChild(part, L::kDialogZ);
-    }
+    exitDim = place(*this, L::kDim);
+    exitDim->setOpacity(0);
+    exitPanel = place(*this, L::kPanel);
+    exitTitle = place(*this, L::kDialogTitle);
+    exitText = place(*this, L::kDialogText);
 
     eng::Ptr<eng::MenuItemSprite> close =
-        screenButton(this, L::kCloseButton.picture, &SceneMenu::ButtonCloseCallback, L::kCloseButton.hidden);
+        screenButton(this, L::kCloseButton.picture, &SceneMenu::ButtonCloseCallback, L::kCloseButton.position);
     close->setScale(0);
     eng::Ptr<eng::MenuItemSprite> review =
-        screenButton(this, L::kReviewButton.picture, &SceneMenu::ButtonReviewCallback, L::kReviewButton.hidden);
+        screenButton(this, L::kReviewButton.picture, &SceneMenu::ButtonReviewCallback, L::kReviewButton.position);
     review->setScale(0);
     eng::Ptr<eng::MenuItemSprite> leave =
         screenButton(this, L::kExitPicture, &SceneMenu::ButtonExitCallback, L::exitButtonHidden());
@@ -98,10 +83,10 @@ void SceneMenu::onBackKey() {
 
 // The exit flow reaches `next` once `seconds` have passed; reaching Closed also unfreezes the menu.
 void SceneMenu::afterExitMove(float seconds, ExitState next) {
-    runAction(eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create([this, next] {
-                                         exitState_ = next;
-                                         if (next == ExitState::Closed) unfreeze();
-                                     })}));
+    runAction(after(seconds, [this, next] {
+        exitState_ = next;
+        if (next == ExitState::Closed) unfreeze();
+    }));
 }
 
 void SceneMenu::showExit() {
@@ -126,16 +111,14 @@ void SceneMenu::showExit() {
 
 void SceneMenu::openOwnDialog() {
     exitDim->runAction(eng::FadeIn::create(kDimSeconds));
-    exitPanel->runAction(eng::MoveTo::create(kPanelInSeconds, L::kPanel.shown));
-    exitTitle->runAction(eng::MoveTo::create(kPanelInSeconds, L::kDialogTitle.shown));
-    exitText->runAction(eng::MoveTo::create(kTextInSeconds, L::kDialogText.shown));
+    exitPanel->runAction(moveTo(kPanelInSeconds, L::kPanelShown));
+    exitTitle->runAction(moveTo(kPanelInSeconds, L::kDialogTitleShown));
+    exitText->runAction(moveTo(kTextInSeconds, L::kDialogTextShown));
     for (eng::MenuItemSprite* button : {buttonClose, buttonReview}) {
-        button->runAction(eng::Sequence::create({eng::DelayTime::create(kButtonsInDelay),
-                                                 eng::EaseBackOut::create(eng::ScaleTo::create(kButtonsInSeconds, 1))}));
+        button->runAction(sequence({delay(kButtonsInDelay), scaleTo(kButtonsInSeconds, 1, Ease::BackOut)}));
     }
-    buttonExit->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kButtonsInDelay),
-         eng::EaseBackOut::create(eng::MoveTo::create(kButtonsInSeconds, L::exitButtonShown()))}));
+    buttonExit->runAction(
+        sequence({delay(kButtonsInDelay), moveTo(kButtonsInSeconds, L::exitButtonShown(), Ease::BackOut)}));
 }
 
 void SceneMenu::hideExit() {
@@ -156,15 +139,12 @@ void SceneMenu::hideExit() {
 void SceneMenu::closeOwnDialog() {
     exitDim->runAction(eng::FadeOut::create(kOutSeconds));
     const std::pair<eng::Sprite*, eng::Vec2> parts[] = {
-        {exitPanel, L::kPanel.hidden}, {exitTitle, L::kDialogTitle.hidden}, {exitText, L::kDialogText.hidden}};
+        {exitPanel, L::kPanel.position}, {exitTitle, L::kDialogTitle.position}, {exitText, L::kDialogText.position}};
     for (const auto& [part, rest] : parts) {
-        part->runAction(
-            eng::Sequence::create({eng::DelayTime::create(kPartsOutDelay), eng::MoveTo::create(kOutSeconds, rest)}));
+        part->runAction(sequence({delay(kPartsOutDelay), moveTo(kOutSeconds, rest)}));
     }
-    for (eng::MenuItemSprite* button : {buttonClose, buttonReview}) {
-        button->runAction(eng::ScaleTo::create(kOutSeconds, 0));
-    }
-    buttonExit->runAction(eng::MoveTo::create(kOutSeconds, L::exitButtonHidden()));
+    for (eng::MenuItemSprite* button : {buttonClose, buttonReview}) button->runAction(scaleTo(kOutSeconds, 0));
+    buttonExit->runAction(moveTo(kOutSeconds, L::exitButtonHidden()));
 }
 
 void SceneMenu::ButtonCloseCallback(eng::MenuItem*) {

@@ -6,20 +6,18 @@
 
 #include "core/custom_var.h"
 #include "platform/base/geometry.h"
+#include "screens/placement.h"
 
 namespace menu_layout {
 
-struct Picture {
-    const char* name;
-    eng::Vec2 position;
-    int z;
-};
-
-inline constexpr Picture kBackground{"SceneMenu/BGSceneMenu.jpg", {512, 384}, 0};
-inline constexpr const char* kShadowPicture = "SceneMenu/BayanganButtonMenu.png";
-inline constexpr std::array<eng::Vec2, 2> kShadowPositions{{{577, 132}, {816, 132}}};
-inline constexpr Picture kBush{"SceneMenu/OrnamenSemak.png", {377, 154}, 1};
-inline constexpr Picture kTitle{"TitleGame.png", {665, 525}, 1};
+inline constexpr Placement kBackground{.picture = "SceneMenu/BGSceneMenu.jpg", .position = {512, 384}};
+inline constexpr std::array<Placement, 2> kShadows{{
+    {.picture = "SceneMenu/BayanganButtonMenu.png", .position = {577, 132}},
+    {.picture = "SceneMenu/BayanganButtonMenu.png", .position = {816, 132}},
+}};
+inline constexpr Placement kBush{.picture = "SceneMenu/OrnamenSemak.png", .position = {377, 154}, .z = 1};
+// Anchored at its lower edge: it squashes and hops from there.
+inline constexpr Placement kTitle{.picture = "TitleGame.png", .position = {665, 525}, .z = 1, .anchor = {0.5f, 0.0f}};
 
 inline constexpr const char* kMascotJson = "spine/Tovika.json";
 inline constexpr const char* kMascotAtlas = "spine/Tovika.atlas";
@@ -32,8 +30,8 @@ inline constexpr float kVegetableScale = 0.3f;
 inline constexpr int kVegetableZ = 1;
 
 inline constexpr int kButtonMenuZ = 1;
-inline constexpr Picture kLearnButton{"SceneMenu/ButtonBelajar1.png", {578, 281}, 0};
-inline constexpr Picture kPlayButton{"SceneMenu/ButtonBermain1.png", {815, 281}, 0};
+inline constexpr Placement kLearnButton{.picture = "SceneMenu/ButtonBelajar1.png", .position = {578, 281}};
+inline constexpr Placement kPlayButton{.picture = "SceneMenu/ButtonBermain1.png", .position = {815, 281}};
 inline constexpr const char* kParentsPicture = "SceneMenu/ButtonKhususOrangTua1.png";
 inline constexpr const char* kTrophyPicture = "SceneMenu/ButtonTropi1.png";
 // Kept at a fixed distance from the window's right edge.
@@ -51,21 +49,22 @@ inline constexpr const char* kPromoMark = "internal/AdColor.png";
 inline constexpr eng::Vec2 kPromoMarkOffset{0, 40};
 inline constexpr float kAdMarkScale = 0.75f;
 
-// The exit dialog: where each part rests while hidden and while shown.
-struct DialogPart {
-    const char* picture;
-    eng::Vec2 hidden;
-    eng::Vec2 shown;
-};
+// The exit dialog: each part where it rests while hidden, and the panel's
+// parts where they slide to when shown. The buttons grow in place.
 inline constexpr int kDialogZ = 2;
 inline constexpr int kDialogMenuZ = 5;
-inline constexpr float kDialogScale = 0.9f;
-inline constexpr DialogPart kDim{"BGTransparan.png", {512, 384}, {512, 384}};
-inline constexpr DialogPart kPanel{"SceneExit/PanelDialog.png", {512, 1152}, {512, 384}};
-inline constexpr DialogPart kDialogTitle{"TitleGame.png", {512, 1274}, {512, 506}};
-inline constexpr DialogPart kDialogText{"SceneExit/TextExit.png", {512, 1043}, {512, 275}};
-inline constexpr DialogPart kCloseButton{"ButtonClose1.png", {817, 612}, {817, 612}};
-inline constexpr DialogPart kReviewButton{"SceneExit/ButtonReview1.png", {512, 192}, {512, 192}};
+inline constexpr Placement kDim{.picture = "BGTransparan.png", .position = {512, 384}, .z = kDialogZ};
+inline constexpr Placement kPanel{
+    .picture = "SceneExit/PanelDialog.png", .position = {512, 1152}, .z = kDialogZ, .scale = 0.9f};
+inline constexpr eng::Vec2 kPanelShown{512, 384};
+inline constexpr Placement kDialogTitle{
+    .picture = "TitleGame.png", .position = {512, 1274}, .z = kDialogZ, .scale = 0.9f};
+inline constexpr eng::Vec2 kDialogTitleShown{512, 506};
+inline constexpr Placement kDialogText{
+    .picture = "SceneExit/TextExit.png", .position = {512, 1043}, .z = kDialogZ, .scale = 0.9f};
+inline constexpr eng::Vec2 kDialogTextShown{512, 275};
+inline constexpr Placement kCloseButton{.picture = "ButtonClose1.png", .position = {817, 612}};
+inline constexpr Placement kReviewButton{.picture = "SceneExit/ButtonReview1.png", .position = {512, 192}};
 inline constexpr const char* kExitPicture = "SceneExit/ButtonExit1.png";
 // Off screen to the left while hidden; 120 points from the window's left edge when shown.
 inline eng::Vec2 exitButtonHidden() { return {static_cast<float>(-480 - CustomVar::jarakX), 715}; }

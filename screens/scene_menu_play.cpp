@@ -5,10 +5,7 @@
 
 #include "core/game_tables.h"
 #include "core/tarvo_audio.h"
-#include "platform/actions/composite_actions.h"
-#include "platform/actions/easing.h"
-#include "platform/actions/instant_actions.h"
-#include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
 #include "screens/scene_menu.h"
 #include "screens/skeleton_steps.h"
@@ -17,6 +14,8 @@ namespace {
 constexpr float kSubtitleSeconds = 4.1f;
 constexpr int kSubtitleCount = 3;
 }  // namespace
+
+using namespace eng::act;
 
 bool SceneMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 point = touchInLayer(touch);
@@ -88,13 +87,13 @@ void SceneMenu::clickTitle() {
     busyTitle = 1;
     TarvoAudio::playEffect("sfx/title");
     // 2.0 s from the call to the subtitle.
-    title->runAction(eng::Sequence::create({
-        eng::ScaleTo::create(0.35, 0.5f),
-        eng::ScaleTo::create(0.35, 0.8f),
-        eng::ScaleTo::create(0.35, 0.65f),
-        eng::EaseBackOut::create(eng::ScaleTo::create(0.45, 0.75f)),
-        eng::DelayTime::create(0.5),
-        eng::CallFunc::create([this] { subTitle(); }),
+    title->runAction(sequence({
+        scaleTo(0.35, 0.5f),
+        scaleTo(0.35, 0.8f),
+        scaleTo(0.35, 0.65f),
+        scaleTo(0.45, 0.75f, Ease::BackOut),
+        delay(0.5),
+        call([this] { subTitle(); }),
     }));
 }
 
@@ -106,8 +105,7 @@ void SceneMenu::subTitle() {
     lastSubtitle = n;
     TarvoAudio::playMainTheme();
     TarvoAudio::playEffect("sfx/title_sub" + std::to_string(n));
-    title->runAction(
-        eng::Sequence::create({eng::DelayTime::create(kSubtitleSeconds), eng::CallFunc::create([this] { titleEnd(); })}));
+    title->runAction(after(kSubtitleSeconds, [this] { titleEnd(); }));
 }
 
 void SceneMenu::titleEnd() { busyTitle = 0; }

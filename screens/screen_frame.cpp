@@ -3,9 +3,7 @@
 #include "core/custom_var.h"
 #include "core/tarvo_analytics.h"
 #include "core/tarvo_audio.h"
-#include "platform/actions/composite_actions.h"
-#include "platform/actions/instant_actions.h"
-#include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 
 bool ScreenFrame::init() {
     if (!eng::Layer::init()) return false;
@@ -63,8 +61,7 @@ void ScreenFrame::replaceWithFade(eng::Scene* next, float seconds) {
 
 void ScreenFrame::armIdleTimer(const std::function<void()>& call) {
     stopActionByTag(kIdleTimerTag);
-    runAction(eng::Sequence::create({eng::DelayTime::create(kIdleSeconds), eng::CallFunc::create(call)}),
-              kIdleTimerTag);
+    runAction(eng::act::after(kIdleSeconds, call), kIdleTimerTag);
 }
 
 eng::Vec2 ScreenFrame::touchInLayer(const eng::Touch* touch) const {

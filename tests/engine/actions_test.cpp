@@ -7,6 +7,7 @@
 #include "platform/actions/easing.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 
 using namespace eng;
 
@@ -109,6 +110,27 @@ TEST_F(Actions, EasedToActionsOvershootOnTheWayAndLandWhenTheirTimeIsUp) {
         EXPECT_EQ(node->getSkewX(), 40.0f);
         EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     }
+}
+
+TEST_F(Actions, TheScreensWordsKeepTheEnginesTiming) {
+    using namespace eng::act;
+    auto node = Node::create();
+    scene->addChild(node);
+    std::vector<uint64_t> calls;
+    const uint64_t added = frame();
+    node->runAction(after(0.5, [&] { calls.push_back(frame()); }));
+    node->runAction(forever({moveBy(0.25, {10, 0}), call([&] { calls.push_back(frame()); }), moveBy(0.25, {-10, 0})}));
+    node->runAction(
+        sequence({together({scaleTo(0.25, 2.0f, Ease::ElasticOut), delay(0.5)}), scaleTo(0.25, 3.0f, Ease::BackOut)}));
+    frames(15);
+    EXPECT_NEAR(node->getPositionX(), 10, 1e-4);
+    EXPECT_EQ(node->getScale(), 2.0f);
+    frames(15);
+    EXPECT_NEAR(node->getPositionX(), 0, 1e-4);
+    frames(15);
+    EXPECT_EQ(node->getScale(), 3.0f);
+    EXPECT_EQ(calls, (std::vector<uint64_t>{added + 15, added + 30, added + 45}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "only the endless one is left";
 }
 
 TEST_F(Actions, PositionActionsComposeAndJumpFollowsItsFormula) {
