@@ -110,11 +110,16 @@ struct Game {
         launch.framePixels = kFrame;
         launch.assetRoot = driver::builtAssetRoot();
         launch.writablePath = "/tmp/tovika-bench-render/";
-        launch.beforeLaunch = [this](std::string* why) {
-            context = eng::HeadlessGLContext::create(kFrame, eng::Application::contextAttributes(), why);
-            return context && renderer.init(why);
+        launch.beforeLaunch = [this] {
+            auto made = eng::HeadlessGLContext::create(kFrame, eng::Application::contextAttributes());
+            if (!made.ok()) return made.status();
+            context = std::move(made.value());
+            return renderer.init();
         };
-        if (!driver.start(launch, &error)) return;
+        if (eng::Status started = driver.start(launch); !started.ok()) {
+            error = started.message();
+            return;
+        }
         // The intro leads to the main menu; drawing is left off on the way there.
         driver.runUntil([this] { return driver.screenClassName() == "SceneMenu"; }, 60 * 60);
         driver.runSeconds(2.0);

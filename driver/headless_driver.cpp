@@ -17,27 +17,24 @@ constexpr int kPointer = 0;
 constexpr std::chrono::milliseconds kShutdownNetworkWait{5000};
 }  // namespace
 
-std::optional<std::string> checkFrameSize(eng::Size frame) {
+eng::Status checkFrameSize(eng::Size frame) {
+    const std::string size = "frame size " + std::to_string(static_cast<long long>(frame.width)) + "x" +
+                             std::to_string(static_cast<long long>(frame.height)) + " refused: ";
     if (!(frame.width >= 1.0f && frame.height >= 1.0f)) {
-        return "frame size " + std::to_string(static_cast<long long>(frame.width)) + "x" +
-               std::to_string(static_cast<long long>(frame.height)) + " refused: both sides must be at least 1 pixel";
+        return eng::Status::refused(size + "both sides must be at least 1 pixel");
     }
     if (frame.width > kMaxFramePixels || frame.height > kMaxFramePixels) {
-        return "frame size " + std::to_string(static_cast<long long>(frame.width)) + "x" +
-               std::to_string(static_cast<long long>(frame.height)) + " refused: at most 16384 pixels a side";
+        return eng::Status::refused(size + "at most 16384 pixels a side");
     }
-    return std::nullopt;
+    return eng::Status::done();
 }
 
 HeadlessDriver::~HeadlessDriver() {
     if (started_) shutdown();
 }
 
-bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
-    if (auto refusal = checkFrameSize(options.framePixels)) {
-        if (error) *error = *refusal;
-        return false;
-    }
+eng::Status HeadlessDriver::start(const LaunchOptions& options) {
+    if (eng::Status frame = checkFrameSize(options.framePixels); !frame.ok()) return frame;
     if (!options.assetRoot.empty()) eng::FileUtils::setAssetRoot(options.assetRoot);
     if (!options.writablePath.empty()) eng::FileUtils::setWritablePath(options.writablePath);
     // What the game reads of its launch: the frame it draws into and the seed of its draws.
@@ -49,21 +46,17 @@ bool HeadlessDriver::start(const LaunchOptions& options, std::string* error) {
 
     if (options.libraryLoad == LaunchOptions::LibraryLoad::ByDriver) onLibraryLoaded(nullptr);
     eng::Application* app = eng::Application::current();
-    if (!app) {
-        if (error) *error = "the library made no application object";
-        return false;
-    }
+    if (!app) return eng::Status::refused("the library made no application object");
     app->initContextAttributes();
-    if (options.beforeLaunch && !options.beforeLaunch(error)) return false;
+    if (options.beforeLaunch) {
+        if (eng::Status ready = options.beforeLaunch(); !ready.ok()) return ready;
+    }
     if (options.view == LaunchOptions::View::MadeByRunner) {
         eng::Director::instance().setOpenGLView(eng::GLView::create("runner", options.framePixels));
     }
-    if (!app->applicationDidLaunch()) {
-        if (error) *error = "the application's launch failed";
-        return false;
-    }
+    if (!app->applicationDidLaunch()) return eng::Status::refused("the application's launch failed");
     started_ = true;
-    return true;
+    return eng::Status::done();
 }
 
 void HeadlessDriver::reload() { onLibraryLoaded(nullptr); }

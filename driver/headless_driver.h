@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/geometry.h"
+#include "platform/base/status.h"
 
 namespace eng {
 class Scene;
@@ -27,15 +28,15 @@ struct LaunchOptions {
     // Java VM loading the library) already has.
     enum class LibraryLoad { ByDriver, AlreadyLoaded } libraryLoad = LibraryLoad::ByDriver;
     // Called once the context attributes have been asked, before the launch:
-    // a runner makes its GL surface here. False (with a message) stops the start.
-    std::function<bool(std::string* error)> beforeLaunch = nullptr;
+    // a runner makes its GL surface here. A refusal stops the start.
+    std::function<eng::Status()> beforeLaunch = nullptr;
 };
 
 // The placeholder asset tree the build writes.
 inline const char* builtAssetRoot() { return TOVIKA_BUILT_ASSETS; }
 
-// Frame sizes from 1 to 16384 pixels a side; anything else is refused with a message.
-std::optional<std::string> checkFrameSize(eng::Size framePixels);
+// Frame sizes from 1 to 16384 pixels a side; anything else is refused.
+eng::Status checkFrameSize(eng::Size framePixels);
 
 class HeadlessDriver {
 public:
@@ -44,8 +45,8 @@ public:
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
     ~HeadlessDriver();
 
-    // Loads the library and launches it. False with a message on refusal.
-    bool start(const LaunchOptions& options, std::string* error = nullptr);
+    // Loads the library and launches it.
+    eng::Status start(const LaunchOptions& options);
     // The library's load hook again, as a second load in one process would.
     void reload();
 

@@ -28,38 +28,28 @@ EGLDisplay openSurfacelessDisplay() {
 // One display for the process, never terminated: terminating unloads Mesa's
 // driver, which would be loaded again by the next context and leaves what it
 // allocated unreachable.
-EGLDisplay sharedDisplay(std::string* error) {
+StatusOr<EGLDisplay> sharedDisplay() {
     static std::mutex mutex;
     static EGLDisplay display = EGL_NO_DISPLAY;
     std::lock_guard lock(mutex);
     if (display != EGL_NO_DISPLAY) return display;
     EGLDisplay opened = openSurfacelessDisplay();
-    if (opened == EGL_NO_DISPLAY) {
-        *error = "no EGL display";
-        return EGL_NO_DISPLAY;
-    }
+    if (opened == EGL_NO_DISPLAY) return Status::refused("no EGL display");
     EGLint major = 0, minor = 0;
-    if (!eglInitialize(opened, &major, &minor)) {
-        *error = eglFailure("eglInitialize");
-        return EGL_NO_DISPLAY;
-    }
+    if (!eglInitialize(opened, &major, &minor)) return Status::refused(eglFailure("eglInitialize"));
     display = opened;
     return display;
 }
 
 }  // namespace
 
-std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(Size frame, const ContextAttributes& wanted,
-                                                             std::string* error) {
-    auto fail = [&](const std::string& message) -> std::unique_ptr<HeadlessGLContext> {
-        if (error) *error = "headless OpenGL ES: " + message;
-        return nullptr;
-    };
+StatusOr<std::unique_ptr<HeadlessGLContext>> HeadlessGLContext::create(Size frame, const ContextAttributes& wanted) {
+    auto fail = [](const std::string& message) { return Status::refused("headless OpenGL ES: " + message); };
     std::unique_ptr<HeadlessGLContext> self(new HeadlessGLContext());
     self->frame_ = frame;
-    std::string why;
-    EGLDisplay display = sharedDisplay(&why);
-    if (display == EGL_NO_DISPLAY) return fail(why);
+    const StatusOr<EGLDisplay> shared = sharedDisplay();
+    if (!shared.ok()) return shared.status().within("headless OpenGL ES");
+    EGLDisplay display = shared.value();
     self->display_ = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail(eglFailure("eglBindAPI"));
 

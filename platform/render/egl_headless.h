@@ -9,15 +9,15 @@
 
 #include "platform/app/application.h"
 #include "platform/base/geometry.h"
+#include "platform/base/status.h"
 
 namespace eng {
 
 class HeadlessGLContext {
 public:
-    // Made current on the calling thread. Null with a message when EGL, the
-    // configuration or the surface cannot be had.
-    static std::unique_ptr<HeadlessGLContext> create(Size framePixels, const ContextAttributes& attributes,
-                                                     std::string* error);
+    // Made current on the calling thread. Refused when EGL, the configuration
+    // or the surface cannot be had.
+    static StatusOr<std::unique_ptr<HeadlessGLContext>> create(Size framePixels, const ContextAttributes& attributes);
     ~HeadlessGLContext();
     HeadlessGLContext(const HeadlessGLContext&) = delete;
     HeadlessGLContext& operator=(const HeadlessGLContext&) = delete;

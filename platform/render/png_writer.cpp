@@ -18,12 +18,8 @@ struct FileCloser {
 
 }  // namespace
 
-bool writePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rows,
-                  std::string* error) {
-    auto fail = [&](const std::string& message) {
-        if (error) *error = "screenshot " + path + ": " + message;
-        return false;
-    };
+Status writePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rows) {
+    auto fail = [&](const std::string& message) { return Status::refused("screenshot " + path + ": " + message); };
     if (width <= 0 || height <= 0 || rows.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         return fail("no pixels");
     }
@@ -54,7 +50,7 @@ bool writePngRgba(const std::string& path, int width, int height, const std::vec
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     if (std::fflush(raw) != 0) return fail(std::strerror(errno));
-    return true;
+    return Status::done();
 }
 
 }  // namespace eng

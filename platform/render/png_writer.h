@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/status.h"
+
 namespace eng {
 
-// rows: top row first, width × height × 4 bytes. False with a message on failure.
-bool writePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rows,
-                  std::string* error);
+// rows: top row first, width × height × 4 bytes.
+Status writePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rows);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/render/quad_batch.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -50,7 +51,7 @@ void main() {
 // Both programs take the vertex attributes at the same places.
 constexpr GLuint kPositionAttribute = 0, kTexCoordAttribute = 1, kColorAttribute = 2;
 
-GLuint compile(GLenum kind, const char* source, std::string* error) {
+StatusOr<GLuint> compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -59,9 +60,8 @@ GLuint compile(GLenum kind, const char* source, std::string* error) {
     if (!ok) {
         char message[512] = {};
         glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        if (error) *error = std::string("shader compile failed: ") + message;
         glDeleteShader(shader);
-        return 0;
+        return Status::refused(std::string("shader compile failed: ") + message);
     }
     return shader;
 }
@@ -76,14 +76,15 @@ void transformedCorners(const AffineTransform& t, Rect r, Vec2 (&out)[4]) {
 }
 
 namespace {
-GLuint link(const char* fragmentSource, std::string* error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vs) return 0;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
+StatusOr<GLuint> link(const char* fragmentSource) {
+    const StatusOr<GLuint> vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+    if (!vertex.ok()) return vertex.status();
+    const StatusOr<GLuint> fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!fragment.ok()) {
+        glDeleteShader(vertex.value());
+        return fragment.status();
     }
+    const GLuint vs = vertex.value(), fs = fragment.value();
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
@@ -96,20 +97,23 @@ GLuint link(const char* fragmentSource, std::string* error) {
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        if (error) *error = "shader link failed";
         glDeleteProgram(program);
-        return 0;
+        return Status::refused("shader link failed");
     }
     return program;
 }
 }  // namespace
 
-bool QuadBatch::init(std::string* error) {
-    plain_.program = link(kFragmentShader, error);
-    alphaTest_.program = plain_.program ? link(kAlphaTestFragmentShader, error) : 0;
-    if (!plain_.program || !alphaTest_.program) {
-        release();
-        return false;
+Status QuadBatch::init() {
+    const std::pair<Program*, const char*> programs[] = {{&plain_, kFragmentShader},
+                                                         {&alphaTest_, kAlphaTestFragmentShader}};
+    for (const auto& [program, fragmentShader] : programs) {
+        const StatusOr<GLuint> linked = link(fragmentShader);
+        if (!linked.ok()) {
+            release();
+            return linked.status();
+        }
+        program->program = linked.value();
     }
     for (Program* p : {&plain_, &alphaTest_}) {
         p->projection = glGetUniformLocation(p->program, "u_projection");
@@ -136,7 +140,7 @@ bool QuadBatch::init(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     vertices_.reserve(4096);
-    return true;
+    return Status::done();
 }
 
 void QuadBatch::release() {

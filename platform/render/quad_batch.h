@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/base/status.h"
 
 namespace eng {
 
@@ -23,8 +24,8 @@ struct QuadVertex {
 
 class QuadBatch {
 public:
-    // Needs a current context. False with a message when the shaders fail.
-    bool init(std::string* error);
+    // Needs a current context. Refused when the shaders fail.
+    Status init();
     void release();
 
     // Starts a frame: the window size in points and the current viewport.

@@ -22,12 +22,12 @@ Renderer::~Renderer() {
     }
 }
 
-bool Renderer::init(std::string* error) {
-    if (!batch_.init(error)) return false;
+Status Renderer::init() {
+    if (Status batch = batch_.init(); !batch.ok()) return batch;
     // A texture that goes away takes its GL copy with it, so a reused address never shows it.
     Texture2D::setReleaseObserver([this](const Texture2D& texture) { textures_.forget(&texture); });
     ready_ = true;
-    return true;
+    return Status::done();
 }
 
 void Renderer::attach(Director& director) {
@@ -140,16 +140,13 @@ std::vector<uint8_t> Renderer::readPixels(int* width, int* height) const {
     return topDown;
 }
 
-bool Renderer::screenshot(const std::string& path, std::string* error) const {
+Status Renderer::screenshot(const std::string& path) const {
     int w = 0, h = 0;
     std::vector<uint8_t> pixels = readPixels(&w, &h);
-    if (pixels.empty()) {
-        if (error) *error = "screenshot " + path + ": no frame has been drawn yet";
-        return false;
-    }
+    if (pixels.empty()) return Status::refused("screenshot " + path + ": no frame has been drawn yet");
     // The frame's alpha is a by-product of blending; a screenshot is opaque like the screen.
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    return writePngRgba(path, w, h, pixels, error);
+    return writePngRgba(path, w, h, pixels);
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/base/status.h"
 #include "platform/render/gl_texture_cache.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/quad_batch.h"
@@ -28,8 +29,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Needs a current context. False with a message when the shaders fail.
-    bool init(std::string* error);
+    // Needs a current context. Refused when the shaders fail.
+    Status init();
     // Makes the director draw through this renderer; detach undoes it.
     void attach(Director& director);
     void detach(Director& director);
@@ -42,7 +43,7 @@ public:
     void drawFrame(const Director& director);
     // The last drawn frame, top row first; empty before the first frame.
     std::vector<uint8_t> readPixels(int* width, int* height) const;
-    bool screenshot(const std::string& path, std::string* error) const;
+    Status screenshot(const std::string& path) const;
 
     struct FrameStats {
         uint64_t frames = 0;

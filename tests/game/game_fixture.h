@@ -36,7 +36,7 @@ protected:
     bool launch(eng::Size frame = {1366, 768}) {
         driver::LaunchOptions options;
         options.framePixels = frame;
-        return game.start(options);
+        return game.start(options).ok();
     }
 
     std::filesystem::path dataDir;

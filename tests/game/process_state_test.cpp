@@ -79,7 +79,7 @@ TEST_F(ProcessStateTest, TheFrameSizeAndTheSeedOfALaunchLastUntilTheShutdown) {
     driver::LaunchOptions options;
     options.framePixels = {1000, 600};
     options.seed = 42;
-    ASSERT_TRUE(game.start(options));
+    ASSERT_TRUE(game.start(options).ok());
     EXPECT_EQ(eng::Director::instance().getOpenGLView()->getFrameSize(), (eng::Size{1000, 600}));
     EXPECT_EQ(eng::ProcessState::launchValues().seed, 42u);
 

@@ -51,7 +51,7 @@ TEST_F(Startup, AViewMadeByTheRunnerIsKeptAndContextAttributesAreAsked) {
     driver::LaunchOptions options;
     options.framePixels = {1024, 768};
     options.view = driver::LaunchOptions::View::MadeByRunner;
-    ASSERT_TRUE(game.start(options));
+    ASSERT_TRUE(game.start(options).ok());
     EXPECT_EQ(eng::Director::instance().getOpenGLView()->getWindowName(), "runner");
     EXPECT_EQ(eng::Application::contextAttributes(), (eng::ContextAttributes{8, 8, 8, 8, 24, 8}));
     const auto log = eng::capturedLog();
@@ -72,9 +72,9 @@ TEST_F(Startup, ASecondLoadReplacesTheApplicationObject) {
 
 TEST_F(Startup, BadFrameSizesAreRefusedWithAMessage) {
     for (eng::Size bad : {eng::Size{0, 768}, eng::Size{-5, 100}, eng::Size{100000, 768}}) {
-        std::string error;
-        EXPECT_FALSE(game.start({bad, {}, {}, {}, {}}, &error));
-        EXPECT_NE(error.find("refused"), std::string::npos) << error;
+        const eng::Status started = game.start({bad, {}, {}, {}, {}});
+        EXPECT_FALSE(started.ok());
+        EXPECT_NE(started.message().find("refused"), std::string::npos) << started.message();
     }
 }
 

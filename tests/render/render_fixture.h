@@ -30,10 +30,11 @@ protected:
     static constexpr int kHeight = 100;
 
     void SetUp() override {
-        std::string error;
-        context = eng::HeadlessGLContext::create({kWidth, kHeight}, eng::ContextAttributes{}, &error);
-        ASSERT_TRUE(context) << error;
-        ASSERT_TRUE(renderer.init(&error)) << error;
+        auto made = eng::HeadlessGLContext::create({kWidth, kHeight}, eng::ContextAttributes{});
+        ASSERT_TRUE(made.ok()) << made.status().message();
+        context = std::move(made.value());
+        const eng::Status ready = renderer.init();
+        ASSERT_TRUE(ready.ok()) << ready.message();
         auto& d = eng::Director::instance();
         eng::ProcessState::restart();
         useView({kWidth, kHeight}, {kWidth, kHeight}, eng::ResolutionPolicy::FixedHeight);

@@ -140,9 +140,9 @@ TEST_F(RenderTest, ScreenshotIsAnOpaquePngOfTheFrame) {
     colourLayer({10, 20, 30, 255}, {0, 0, 100, 100}, scene);
     colourLayer({200, 100, 50, 128}, {100, 0, 100, 100}, scene);
     const std::string path = (std::filesystem::temp_directory_path() / "render_test_shot.png").string();
-    std::string error;
     draw();
-    ASSERT_TRUE(renderer.screenshot(path, &error)) << error;
+    const eng::Status written = renderer.screenshot(path);
+    ASSERT_TRUE(written.ok()) << written.message();
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -160,8 +160,9 @@ TEST_F(RenderTest, ScreenshotIsAnOpaquePngOfTheFrame) {
     EXPECT_EQ(pngAt(150, 90)[3], 255) << "a half-transparent layer still gives an opaque picture";
     std::filesystem::remove(path);
 
-    EXPECT_FALSE(renderer.screenshot("/nonexistent-folder/shot.png", &error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+    const eng::Status refused = renderer.screenshot("/nonexistent-folder/shot.png");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("/nonexistent-folder/shot.png"), std::string::npos) << refused.message();
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 namespace tovika {
 namespace fs = std::filesystem;
 
-std::optional<std::string> checkAssetFolder(const std::string& folder) {
+eng::Status checkAssetFolder(const std::string& folder) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return "assets folder '" + folder + "' does not exist or is not a folder";
+    if (!fs::is_directory(folder, ec)) {
+        return eng::Status::refused("assets folder '" + folder + "' does not exist or is not a folder");
+    }
     const fs::path packs = fs::path(folder) / "tpack";
     bool anyPack = false;
     if (fs::is_directory(packs, ec)) {
@@ -25,14 +27,15 @@ std::optional<std::string> checkAssetFolder(const std::string& folder) {
         }
     }
     if (!anyPack) {
-        return "assets folder '" + folder +
-               "' has no texture packs (tpack/*.plist); point --assets at a built asset tree";
+        return eng::Status::refused("assets folder '" + folder +
+                                    "' has no texture packs (tpack/*.plist); point --assets at a built asset tree");
     }
-    return std::nullopt;
+    return eng::Status::done();
 }
 
-std::optional<std::string> prepareDataFolder(const RunnerOptions& options, std::string& folder) {
+eng::StatusOr<std::string> prepareDataFolder(const RunnerOptions& options) {
     std::error_code ec;
+    std::string folder;
     if (!options.dataDir.empty()) {
         folder = options.dataDir;
     } else if (options.mode == Mode::Play) {
@@ -41,13 +44,15 @@ std::optional<std::string> prepareDataFolder(const RunnerOptions& options, std::
     } else {
         // Every run without --data starts as a fresh install.
         std::string pattern = (fs::temp_directory_path(ec) / "tovika-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return "cannot make a temporary data folder under " + pattern;
+        if (!mkdtemp(pattern.data())) {
+            return eng::Status::refused("cannot make a temporary data folder under " + pattern);
+        }
         folder = pattern;
     }
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) return "data folder '" + folder + "' cannot be made";
+    if (!fs::is_directory(folder, ec)) return eng::Status::refused("data folder '" + folder + "' cannot be made");
     if (folder.back() != '/') folder += '/';
-    return std::nullopt;
+    return folder;
 }
 
 driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder) {
@@ -57,11 +62,10 @@ driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::
     launch.writablePath = dataFolder;
     launch.seed = options.seed;
     for (const std::string& address : options.serverAddresses) eng::ServerAddresses::applyArgument(address);
-    std::string note;
-    if (startHost(options.hostAnswers, &note) == HostStart::JavaVm) {
+    if (eng::Status host = startHost(options.hostAnswers); host.ok()) {
         launch.libraryLoad = driver::LaunchOptions::LibraryLoad::AlreadyLoaded;
     } else {
-        eng::logWarning("tovika", note);
+        eng::logWarning("tovika", host.message());
     }
     return launch;
 }

@@ -43,29 +43,17 @@ private:
     std::string path_;
 };
 
-bool readScript(const std::string& path, std::string& text, std::string& error) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
+eng::StatusOr<std::string> readScript(const std::string& path) {
+    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read script '" + path + "': it is a folder";
-        return false;
+        return eng::Status::refused("cannot read script '" + path + "': it is a folder");
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read script '" + path + "'";
-        return false;
-    }
     std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read script '" + path + "'";
-        return false;
-    }
-    text = contents.str();
-    return true;
+    if (in) contents << in.rdbuf();
+    if (!in || in.bad()) return eng::Status::refused("cannot read script '" + path + "'");
+    return contents.str();
 }
 
 const char* plural(size_t count) { return count == 1 ? "" : "s"; }
@@ -83,13 +71,14 @@ void reportRun(size_t commands, const std::optional<GameEnd>& end, const driver:
 }  // namespace
 
 int runHeadless(const RunnerOptions& options) {
-    std::string scriptText, error;
-    if (!readScript(options.script, scriptText, error)) return refuse(error);
-    const ParsedScript script = parseScript(scriptText);
+    const eng::StatusOr<std::string> scriptText = readScript(options.script);
+    if (!scriptText.ok()) return refuse(scriptText.status().message());
+    const ParsedScript script = parseScript(scriptText.value());
     if (script.error) return refuse(script.error->describe(options.script == "-" ? "<stdin>" : options.script));
-    if (auto bad = checkAssetFolder(options.assetDir)) return refuse(*bad);
-    std::string dataFolder;
-    if (auto bad = prepareDataFolder(options, dataFolder)) return refuse(*bad);
+    if (eng::Status assets = checkAssetFolder(options.assetDir); !assets.ok()) return refuse(assets.message());
+    const eng::StatusOr<std::string> data = prepareDataFolder(options);
+    if (!data.ok()) return refuse(data.status().message());
+    const std::string& dataFolder = data.value();
     // A run without --data is a fresh install of its own; nothing keeps it afterwards.
     const TemporaryFolder fresh(options.dataDir.empty() ? dataFolder : std::string());
 
@@ -100,21 +89,23 @@ int runHeadless(const RunnerOptions& options) {
     driver::HeadlessDriver game;
     const auto servers = LocalServers::startFor(options);
     driver::LaunchOptions launch = launchOptionsFor(options, dataFolder);
-    launch.beforeLaunch = [&](std::string* why) {
-        context = eng::HeadlessGLContext::create(options.frame, eng::Application::contextAttributes(), why);
-        return context && renderer.init(why);
+    launch.beforeLaunch = [&] {
+        auto made = eng::HeadlessGLContext::create(options.frame, eng::Application::contextAttributes());
+        if (!made.ok()) return made.status();
+        context = std::move(made.value());
+        return renderer.init();
     };
-    if (!game.start(launch, &error)) {
-        std::fprintf(stderr, "tovika run: the game did not start: %s\n", error.c_str());
+    if (eng::Status started = game.start(launch); !started.ok()) {
+        std::fprintf(stderr, "tovika run: the game did not start: %s\n", started.message().c_str());
         return 1;
     }
     // Nobody looks at the frames between shots, so waits draw nothing: a shot
     // draws the current state itself.
     ScriptRunner runner(game, renderer);
-    const bool ok = runner.run(script.commands, &error);
-    if (ok) reportRun(script.commands.size(), runner.gameEnd(), game);
+    const eng::Status ran = runner.run(script.commands);
+    if (ran.ok()) reportRun(script.commands.size(), runner.gameEnd(), game);
     game.shutdown();
-    if (!ok) return refuse(error);
+    if (!ran.ok()) return refuse(ran.message());
     return 0;
 }
 

@@ -18,35 +18,29 @@ constexpr auto kCallbackWait = std::chrono::seconds(10);
 
 using NativeEntry = void (*)(void* env, void* wrapperClass);
 
-bool callDirectly(const char* name, std::string* error) {
+eng::Status callDirectly(const char* name) {
     void* symbol = dlsym(RTLD_DEFAULT, name);
-    if (!symbol) {
-        if (error) *error = std::string("the library has no host callback ") + name;
-        return false;
-    }
+    if (!symbol) return eng::Status::refused(std::string("the library has no host callback ") + name);
     // Neither entry reads its JNI arguments.
     reinterpret_cast<NativeEntry>(symbol)(nullptr, nullptr);
-    return true;
+    return eng::Status::done();
 }
 
 }  // namespace
 
-bool sendHostEvent(HostEvent event, std::string* error) {
+eng::Status sendHostEvent(HostEvent event) {
     const bool paused = event == HostEvent::Paused;
-    if (!eng::isJavaHostRunning()) return callDirectly(paused ? kPausedEntry : kResumedEntry, error);
+    if (!eng::isJavaHostRunning()) return callDirectly(paused ? kPausedEntry : kResumedEntry);
     // As on the device: the host's own Java thread calls the library, and the runner waits for it.
     eng::JavaHostStandIn::clearCallbackFailures();
     auto thread = eng::JavaHostStandIn::startCallbacks({{kWrapper, paused ? "onAppPaused" : "onAppResumed", false, {}}});
     if (!thread || !thread->join(kCallbackWait)) {
-        if (error) *error = std::string("the host's ") + (paused ? "paused" : "resumed") + " callback did not finish";
-        return false;
+        return eng::Status::refused(std::string("the host's ") + (paused ? "paused" : "resumed") +
+                                    " callback did not finish");
     }
     const std::vector<std::string> failures = eng::JavaHostStandIn::callbackFailures();
-    if (!failures.empty()) {
-        if (error) *error = "host callback failed: " + failures.front();
-        return false;
-    }
-    return true;
+    if (!failures.empty()) return eng::Status::refused("host callback failed: " + failures.front());
+    return eng::Status::done();
 }
 
 }  // namespace tovika

@@ -2,13 +2,13 @@
 // The host's own lifecycle callbacks (activity paused and resumed), called
 // the way the host calls them: the library's native entries.
 
-#include <string>
+#include "platform/base/status.h"
 
 namespace tovika {
 
 enum class HostEvent { Paused, Resumed };
 
-// False with a message when the library has no such entry.
-bool sendHostEvent(HostEvent event, std::string* error);
+// Refused when the library has no such entry or the host's call did not finish.
+eng::Status sendHostEvent(HostEvent event);
 
 }  // namespace tovika

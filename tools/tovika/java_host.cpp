@@ -50,25 +50,27 @@ void apply(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-std::optional<std::string> checkHostAnswers(const std::vector<std::pair<std::string, std::string>>& answers) {
+eng::Status checkHostAnswers(const std::vector<std::pair<std::string, std::string>>& answers) {
     for (const auto& [name, value] : answers) {
         if (isFlagName(name)) {
-            if (!flag(value)) return "host answer " + name + "='" + value + "' wants true or false";
+            if (!flag(value)) {
+                return eng::Status::refused("host answer " + name + "='" + value + "' wants true or false");
+            }
         } else if (!isTextName(name) && !methodName(name)) {
-            return "unknown host answer '" + name + "' (tovika --help lists the names)";
+            return eng::Status::refused("unknown host answer '" + name + "' (tovika --help lists the names)");
         }
     }
-    return std::nullopt;
+    return eng::Status::done();
 }
 
-HostStart startHost(const std::vector<std::pair<std::string, std::string>>& answers, std::string* note) {
+eng::Status startHost(const std::vector<std::pair<std::string, std::string>>& answers) {
     std::string error;
     if (!eng::startJavaHost(eng::defaultJavaHostOptions(), &error)) {
-        if (note) *note = "the Java host did not start (" + error + "); the library is loaded directly and host calls fail";
-        return HostStart::Direct;
+        return eng::Status::refused("the Java host did not start (" + error +
+                                    "); the library is loaded directly and host calls fail");
     }
     for (const auto& [name, value] : answers) apply(name, value);
-    return HostStart::JavaVm;
+    return eng::Status::done();
 }
 
 }  // namespace tovika

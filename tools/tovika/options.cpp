@@ -121,7 +121,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return fail("unknown option " + name);
         }
     }
-    if (auto bad = checkHostAnswers(options.hostAnswers)) return fail(*bad);
+    if (eng::Status answers = checkHostAnswers(options.hostAnswers); !answers.ok()) return fail(answers.message());
     if (options.mode == Mode::Run && options.script.empty()) return fail("'tovika run' wants --script FILE (or - for standard input)");
     result.options = options;
     return result;

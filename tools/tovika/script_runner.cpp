@@ -25,33 +25,28 @@ int framesFor(double seconds) {
     return interval > 0 ? static_cast<int>(std::lround(seconds / interval)) : 0;
 }
 
-bool writeFile(const std::string& path, const std::string& contents, std::string* error) {
+eng::Status writeFile(const std::string& path, const std::string& contents) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
     out.close();
-    if (!out) {
-        if (error) *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    if (!out) return eng::Status::refused("cannot write " + path);
+    return eng::Status::done();
 }
 
 }  // namespace
 
-bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string* error) {
+eng::Status ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     gameEnd_.reset();
     for (size_t i = 0; i < commands.size(); ++i) {
-        std::string why;
-        if (!execute(commands[i], &why)) {
-            if (error) *error = "line " + std::to_string(commands[i].line) + ": " + why;
-            return false;
+        if (eng::Status done = execute(commands[i]); !done.ok()) {
+            return done.within("line " + std::to_string(commands[i].line));
         }
         if (game_.hasEnded()) {
             gameEnd_ = GameEnd{commands[i].line, commands.size() - i - 1};
-            return true;
+            break;
         }
     }
-    return true;
+    return eng::Status::done();
 }
 
 void ScriptRunner::waitSeconds(double seconds) { game_.stepFrames(framesFor(seconds)); }
@@ -69,36 +64,35 @@ void ScriptRunner::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
     game_.step();
 }
 
-bool ScriptRunner::execute(const ScriptCommand& c, std::string* error) {
+eng::Status ScriptRunner::execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     switch (c.kind) {
-        case K::Wait: waitSeconds(c.seconds); return true;
-        case K::Tap: game_.tap(c.from); return true;
+        case K::Wait: waitSeconds(c.seconds); break;
+        case K::Tap: game_.tap(c.from); break;
         // Each touch goes in by itself: it is delivered in a frame of its own.
-        case K::Press: game_.press(c.from); game_.step(); return true;
-        case K::Move: game_.move(c.from); game_.step(); return true;
-        case K::Release: game_.release(c.from); game_.step(); return true;
-        case K::Drag: drag(c.from, c.to, c.seconds); return true;
-        case K::KeyBack: game_.key(eng::kKeyBack); game_.step(); return true;
+        case K::Press: game_.press(c.from); game_.step(); break;
+        case K::Move: game_.move(c.from); game_.step(); break;
+        case K::Release: game_.release(c.from); game_.step(); break;
+        case K::Drag: drag(c.from, c.to, c.seconds); break;
+        case K::KeyBack: game_.key(eng::kKeyBack); game_.step(); break;
         case K::Pause:
         case K::Resume: {
-            std::string why;
-            if (!sendHostEvent(c.kind == K::Pause ? HostEvent::Paused : HostEvent::Resumed, &why)) {
-                eng::logWarning("tovika", why);
-            }
-            return true;
+            // The host's own callback; one that fails is worth a warning, not the end of the run.
+            const eng::Status sent = sendHostEvent(c.kind == K::Pause ? HostEvent::Paused : HostEvent::Resumed);
+            if (!sent.ok()) eng::logWarning("tovika", sent.message());
+            break;
         }
-        case K::Background: game_.background(); return true;
-        case K::Foreground: game_.foreground(); return true;
+        case K::Background: game_.background(); break;
+        case K::Foreground: game_.foreground(); break;
         case K::Shot:
             // The current state, drawn afresh, so a shot after pause or at the start still shows it.
             renderer_.drawFrame(eng::Director::instance());
-            return renderer_.screenshot(c.path, error);
+            return renderer_.screenshot(c.path);
         case K::Dump:
             eng::waitUntilNetworkIdle(kDumpNetworkWait);
-            return writeFile(c.path, buildDump(), error);
+            return writeFile(c.path, buildDump());
     }
-    return true;
+    return eng::Status::done();
 }
 
 }  // namespace tovika

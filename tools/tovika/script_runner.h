@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/headless_driver.h"
+#include "platform/base/status.h"
 #include "script.h"
 
 namespace eng {
@@ -26,13 +27,13 @@ struct GameEnd {
 class ScriptRunner {
 public:
     ScriptRunner(driver::HeadlessDriver& game, eng::Renderer& renderer) : game_(game), renderer_(renderer) {}
-    // False with a message naming the line when a command could not be done.
-    // Once the game has ended nothing more runs: no frames, so no shot or dump.
-    bool run(const std::vector<ScriptCommand>& commands, std::string* error);
+    // Refused, naming the line, when a command could not be done. Once the
+    // game has ended nothing more runs: no frames, so no shot or dump.
+    eng::Status run(const std::vector<ScriptCommand>& commands);
     const std::optional<GameEnd>& gameEnd() const { return gameEnd_; }
 
 private:
-    bool execute(const ScriptCommand& command, std::string* error);
+    eng::Status execute(const ScriptCommand& command);
     void waitSeconds(double seconds);
     void drag(eng::Vec2 from, eng::Vec2 to, double seconds);
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "game_start.h"
@@ -41,7 +40,7 @@ public:
         SDL_Quit();
     }
 
-    bool open(eng::Size frame, const eng::ContextAttributes& attributes, std::string* error) {
+    eng::Status open(eng::Size frame, const eng::ContextAttributes& attributes) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -55,11 +54,11 @@ public:
         window_ = SDL_CreateWindow("TovikaSayur", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(frame.width), static_cast<int>(frame.height),
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) return fail(error, "cannot open a window");
+        if (!window_) return sdlRefusal("cannot open a window");
         context_ = SDL_GL_CreateContext(window_);
-        if (!context_) return fail(error, "cannot make an OpenGL ES 2 context");
+        if (!context_) return sdlRefusal("cannot make an OpenGL ES 2 context");
         SDL_GL_SetSwapInterval(1);
-        return true;
+        return eng::Status::done();
     }
 
     void openAudio() {
@@ -84,9 +83,8 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    static bool fail(std::string* error, const char* what) {
-        if (error) *error = std::string(what) + ": " + SDL_GetError();
-        return false;
+    static eng::Status sdlRefusal(const char* what) {
+        return eng::Status::refused(std::string(what) + ": " + SDL_GetError());
     }
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -95,20 +93,20 @@ private:
 
 // SDL falls back to an invisible offscreen driver when there is no display;
 // play wants a real one (X11 or Wayland) unless SDL_VIDEODRIVER names another.
-std::optional<std::string> openVideo() {
+eng::Status openVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (chosen && *chosen) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return std::nullopt;
-        return std::string(SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return eng::Status::done();
+        return eng::Status::refused(SDL_GetError());
     }
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) return std::string(SDL_GetError());
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return eng::Status::refused(SDL_GetError());
     std::string tried;
     for (const char* driver : {"x11", "wayland"}) {
-        if (SDL_VideoInit(driver) == 0) return std::nullopt;
+        if (SDL_VideoInit(driver) == 0) return eng::Status::done();
         tried += std::string(tried.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
     }
     SDL_Quit();
-    return tried;
+    return eng::Status::refused(tried);
 }
 
 // Window pixels (top left origin) to the engine's window points.
@@ -189,11 +187,12 @@ private:
 }  // namespace
 
 int playInWindow(const RunnerOptions& options) {
-    if (auto bad = checkAssetFolder(options.assetDir)) return refuse(*bad);
-    std::string dataFolder;
-    if (auto bad = prepareDataFolder(options, dataFolder)) return refuse(*bad);
-    if (auto why = openVideo()) {
-        return refuse("no display to open a window on (" + *why + "); to run without one, use 'tovika run --script FILE'");
+    if (eng::Status assets = checkAssetFolder(options.assetDir); !assets.ok()) return refuse(assets.message());
+    const eng::StatusOr<std::string> dataFolder = prepareDataFolder(options);
+    if (!dataFolder.ok()) return refuse(dataFolder.status().message());
+    if (eng::Status video = openVideo(); !video.ok()) {
+        return refuse("no display to open a window on (" + video.message() +
+                      "); to run without one, use 'tovika run --script FILE'");
     }
     // In a window the game's links open in the browser; headless runs only record them.
     eng::setBrowserLaunch(eng::BrowserLaunch::On);
@@ -201,16 +200,18 @@ int playInWindow(const RunnerOptions& options) {
     eng::Renderer renderer;
     driver::HeadlessDriver game;
     const auto servers = LocalServers::startFor(options);
-    driver::LaunchOptions launch = launchOptionsFor(options, dataFolder);
-    launch.beforeLaunch = [&](std::string* why) {
-        if (!window.open(options.frame, eng::Application::contextAttributes(), why) || !renderer.init(why)) return false;
+    driver::LaunchOptions launch = launchOptionsFor(options, dataFolder.value());
+    launch.beforeLaunch = [&] {
+        if (eng::Status opened = window.open(options.frame, eng::Application::contextAttributes()); !opened.ok()) {
+            return opened;
+        }
+        if (eng::Status ready = renderer.init(); !ready.ok()) return ready;
         renderer.attach(eng::Director::instance());
         renderer.setAfterFrame([&window] { SDL_GL_SwapWindow(window.handle()); });
-        return true;
+        return eng::Status::done();
     };
-    std::string error;
-    if (!game.start(launch, &error)) {
-        std::fprintf(stderr, "tovika play: the game did not start: %s\n", error.c_str());
+    if (eng::Status started = game.start(launch); !started.ok()) {
+        std::fprintf(stderr, "tovika play: the game did not start: %s\n", started.message().c_str());
         renderer.detach(eng::Director::instance());
         return 1;
     }
