@@ -28,9 +28,10 @@ public:
         return scene;
     }
 
-    // Creation steps 1 to 7: the layer itself, the screen's name to analytics,
-    // beforeListeners(), the touch and key listeners, the shift by jarakX, and
-    // the frame's state cleared. Screens call it first in their own init().
+    // Creation, in this order: the layer itself, the screen's name to
+    // analytics, beforeListeners(), the touch and key listeners, the shift by
+    // jarakX, and the frame's state cleared. Screens call it first in their
+    // own init().
     bool init() override;
 
     // The touch and key handlers.
@@ -47,7 +48,8 @@ public:
     static float leftEdgeX(int fromEdge = 70);
 
 protected:
-    // Step 3: banner and interstitial requests and the like.
+    // During creation, once the name is logged and before the listeners are
+    // added: banner and interstitial requests and the like.
     virtual void beforeListeners() {}
     enum class Listeners { TouchAndKeys, KeysOnly, None };
     virtual Listeners listeners() const { return Listeners::TouchAndKeys; }

@@ -43,11 +43,11 @@ void Downloader::startDownload(DownloadTask task, DownloadSuccessHandler onSucce
     const uint64_t id = NetLog::recordStart(NetEntryKind::Download, masked, task.storagePath, task.identifier);
     logDebug("net", "download " + task.identifier + " from " + masked);
 
-    TransferSpec spec;
-    spec.url = task.requestUrl;
-    spec.sink = std::make_unique<FileSink>(absoluteStoragePath(task.storagePath));
-    spec.limits = netLimits();
-    spec.onDone = [self = shared_from_this(), ticket, id, masked, task = std::move(task),
+    TransferRequest request;
+    request.url = task.requestUrl;
+    request.sink = std::make_unique<FileSink>(absoluteStoragePath(task.storagePath));
+    request.limits = netLimits();
+    request.onDone = [self = shared_from_this(), ticket, id, masked, task = std::move(task),
                    onSuccess = std::move(onSuccess),
                    onFailure = std::move(onFailure)](TransferResult&& result) mutable {
         NetLog::recordEnd(id, result.error, result.status);
@@ -71,7 +71,7 @@ void Downloader::startDownload(DownloadTask task, DownloadSuccessHandler onSucce
             ticket.reset();
         });
     };
-    TransferEngine::shared().start(std::move(spec));
+    TransferEngine::shared().start(std::move(request));
 }
 
 int Downloader::inFlight() const { return activity_->inFlight(); }

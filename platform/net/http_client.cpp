@@ -41,16 +41,16 @@ void send(const std::string& url, MemorySink::Keep keep, std::function<void(Tran
     const std::string masked = maskedUrl(url);
     const uint64_t id = NetLog::recordStart(NetEntryKind::Request, masked);
     logDebug("net", "GET " + masked);
-    TransferSpec spec;
-    spec.url = url;
-    spec.sink = std::make_unique<MemorySink>(keep);
-    spec.limits = netLimits();
-    spec.onDone = [id, masked, done = std::move(done)](TransferResult&& result) {
+    TransferRequest request;
+    request.url = url;
+    request.sink = std::make_unique<MemorySink>(keep);
+    request.limits = netLimits();
+    request.onDone = [id, masked, done = std::move(done)](TransferResult&& result) {
         NetLog::recordEnd(id, result.error, result.status);
         logOutcome(masked, result);
         done(std::move(result));
     };
-    TransferEngine::shared().start(std::move(spec));
+    TransferEngine::shared().start(std::move(request));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 constexpr int kPollMilliseconds = 1000;
 
 struct Transfer {
-    TransferSpec spec;
+    TransferRequest request;
     CURL* easy = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     uint64_t bytes = 0;
@@ -32,11 +32,11 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (transfer->bytes + n > transfer->spec.limits.maxBodyBytes) {
+    if (transfer->bytes + n > transfer->request.limits.maxBodyBytes) {
         transfer->overCap = true;
         return 0;  // anything but n stops the transfer
     }
-    if (!transfer->spec.sink->write(data, n)) {
+    if (!transfer->request.sink->write(data, n)) {
         transfer->sinkFailed = true;
         return 0;
     }
@@ -86,7 +86,7 @@ TransferResult resultOf(CURLcode code, Transfer& transfer) {
     if (result.error != NetError::Success) {
         result.message = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
         if (result.error == NetError::TooLarge) {
-            result.message = "body over the cap of " + std::to_string(transfer.spec.limits.maxBodyBytes) + " bytes";
+            result.message = "body over the cap of " + std::to_string(transfer.request.limits.maxBodyBytes) + " bytes";
         }
         return result;
     }
@@ -113,8 +113,8 @@ bool hasOtherScheme(const std::string& url) {
 
 // Nothing of a transfer runs on the caller's stack: a transfer that cannot
 // reach the network thread ends on a pool worker instead.
-void endOnWorker(TransferSpec spec, NetError error, std::string message) {
-    auto shared = std::make_shared<TransferSpec>(std::move(spec));
+void endOnWorker(TransferRequest request, NetError error, std::string message) {
+    auto shared = std::make_shared<TransferRequest>(std::move(request));
     HandlerPool::shared().post([shared, error, message = std::move(message)] {
         TransferResult result;
         result.error = error;
@@ -177,10 +177,10 @@ bool TransferEngine::Impl::startThread() {
     return true;
 }
 
-void TransferEngine::start(TransferSpec spec) {
+void TransferEngine::start(TransferRequest request) {
     Impl& s = impl();
     auto transfer = std::make_unique<Transfer>();
-    transfer->spec = std::move(spec);
+    transfer->request = std::move(request);
     {
         std::lock_guard lock(s.mutex);
         if (s.startThread()) {
@@ -188,7 +188,7 @@ void TransferEngine::start(TransferSpec spec) {
         }
     }
     if (transfer) {
-        endOnWorker(std::move(transfer->spec), NetError::Other, "the network is not available");
+        endOnWorker(std::move(transfer->request), NetError::Other, "the network is not available");
         return;
     }
     curl_multi_wakeup(s.multi);
@@ -215,7 +215,7 @@ void TransferEngine::Impl::run() {
 }
 
 void TransferEngine::Impl::adopt(std::unique_ptr<Transfer> transfer) {
-    const std::string& url = transfer->spec.url;
+    const std::string& url = transfer->request.url;
     if (url.empty()) {
         TransferResult result;
         result.error = NetError::InvalidUrl;
@@ -231,7 +231,7 @@ void TransferEngine::Impl::adopt(std::unique_ptr<Transfer> transfer) {
         return;
     }
     std::string sinkError;
-    if (!transfer->spec.sink->begin(sinkError)) {
+    if (!transfer->request.sink->begin(sinkError)) {
         TransferResult result;
         result.error = NetError::FileError;
         result.message = sinkError;
@@ -253,10 +253,10 @@ bool TransferEngine::Impl::configure(Transfer& transfer) {
     transfer.easy = curl_easy_init();
     if (!transfer.easy) return false;
     CURL* e = transfer.easy;
-    const NetLimits& limits = transfer.spec.limits;
+    const NetLimits& limits = transfer.request.limits;
     bool ok = true;
     const auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
-    set(curl_easy_setopt(e, CURLOPT_URL, transfer.spec.url.c_str()));
+    set(curl_easy_setopt(e, CURLOPT_URL, transfer.request.url.c_str()));
     set(curl_easy_setopt(e, CURLOPT_HTTPGET, 1L));
     set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
     set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
@@ -303,8 +303,8 @@ void TransferEngine::Impl::end(std::unique_ptr<Transfer> transfer, TransferResul
         curl_easy_cleanup(transfer->easy);
         transfer->easy = nullptr;
     }
-    transfer->spec.sink->finish(result);
-    auto done = std::move(transfer->spec.onDone);
+    transfer->request.sink->finish(result);
+    auto done = std::move(transfer->request.onDone);
     transfer.reset();
     if (!done) return;
     try {

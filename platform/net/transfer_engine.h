@@ -12,7 +12,7 @@
 
 namespace eng {
 
-struct TransferSpec {
+struct TransferRequest {
     std::string url;
     std::unique_ptr<BodySink> sink;
     NetLimits limits;
@@ -26,7 +26,7 @@ public:
     static TransferEngine& shared();
 
     // Returns at once; nothing of the transfer happens on the caller's stack.
-    void start(TransferSpec spec);
+    void start(TransferRequest request);
 
     TransferEngine(const TransferEngine&) = delete;
     TransferEngine& operator=(const TransferEngine&) = delete;

@@ -31,15 +31,15 @@ bool addPng(const std::string& path, const Image& image, std::vector<GeneratedFi
     return true;
 }
 
-Job packJob(const PackSpec& pack) {
+Job packJob(const PackEntry& pack) {
     return [pack](LabelPainter& painter, std::vector<GeneratedFile>& out, std::string& error) {
         std::vector<BoxSize> sizes;
-        for (const PictureSpec& f : pack.frames) sizes.push_back({f.width, f.height});
+        for (const PictureEntry& f : pack.frames) sizes.push_back({f.width, f.height});
         const PackedSheet sheet = packShelves(sizes, kSheetWidth, kFramePadding);
         Image texture(sheet.width, sheet.height);
         std::vector<PackedFrame> frames;
         for (size_t i = 0; i < pack.frames.size(); ++i) {
-            const PictureSpec& f = pack.frames[i];
+            const PictureEntry& f = pack.frames[i];
             texture.paste(drawPlaceholder(f.name, f.width, f.height, f.alpha, painter), sheet.rects[i].x, sheet.rects[i].y);
             frames.push_back({f.name, sheet.rects[i]});
         }
@@ -49,14 +49,14 @@ Job packJob(const PackSpec& pack) {
     };
 }
 
-Job pictureJob(const PictureSpec& picture) {
+Job pictureJob(const PictureEntry& picture) {
     return [picture](LabelPainter& painter, std::vector<GeneratedFile>& out, std::string& error) {
         return addPng(picture.name, drawPlaceholder(picture.name, picture.width, picture.height, picture.alpha, painter), out,
                       error);
     };
 }
 
-Job skeletonJob(const SkeletonSpec& skeleton) {
+Job skeletonJob(const SkeletonEntry& skeleton) {
     return [skeleton](LabelPainter& painter, std::vector<GeneratedFile>& out, std::string& error) {
         out.push_back({skeleton.base + ".json", bytesOf(skeletonJson(skeleton))});
         out.push_back({skeleton.base + ".atlas", bytesOf(skeletonAtlas(skeleton))});
@@ -65,7 +65,7 @@ Job skeletonJob(const SkeletonSpec& skeleton) {
     };
 }
 
-Job fontJob(const FontSpec& font, const std::filesystem::path& folder) {
+Job fontJob(const FontEntry& font, const std::filesystem::path& folder) {
     return [font, folder](LabelPainter&, std::vector<GeneratedFile>& out, std::string& error) {
         const std::filesystem::path source = folder / font.source;
         std::ifstream in(source, std::ios::binary);
@@ -81,7 +81,7 @@ Job fontJob(const FontSpec& font, const std::filesystem::path& folder) {
     };
 }
 
-Job soundJob(const SoundSpec& sound) {
+Job soundJob(const SoundEntry& sound) {
     return [sound](LabelPainter&, std::vector<GeneratedFile>& out, std::string& error) {
         std::string why;
         auto ogg = encodeOggVorbis(synthesiseSound(sound), sound.name, why);
@@ -99,17 +99,17 @@ Job soundJob(const SoundSpec& sound) {
 std::vector<Job> planJobs(const Manifest& manifest, const std::filesystem::path& fontFolder) {
     std::vector<Job> jobs;
     // Longest first, so the big sheets and the music do not finish last.
-    for (const PackSpec& pack : manifest.packs) jobs.push_back(packJob(pack));
-    for (const SoundSpec& sound : manifest.sounds)
+    for (const PackEntry& pack : manifest.packs) jobs.push_back(packJob(pack));
+    for (const SoundEntry& sound : manifest.sounds)
         if (sound.kind == SoundKind::Music) jobs.push_back(soundJob(sound));
-    for (const SkeletonSpec& skeleton : manifest.skeletons) jobs.push_back(skeletonJob(skeleton));
-    for (const PictureSpec& file : manifest.files) jobs.push_back(pictureJob(file));
+    for (const SkeletonEntry& skeleton : manifest.skeletons) jobs.push_back(skeletonJob(skeleton));
+    for (const PictureEntry& file : manifest.files) jobs.push_back(pictureJob(file));
     if (manifest.rootFramesAsFiles)
-        for (const PackSpec& pack : manifest.packs)
-            for (const PictureSpec& frame : pack.frames)
+        for (const PackEntry& pack : manifest.packs)
+            for (const PictureEntry& frame : pack.frames)
                 if (frame.name.find('/') == std::string::npos) jobs.push_back(pictureJob(frame));
-    for (const FontSpec& font : manifest.fonts) jobs.push_back(fontJob(font, fontFolder));
-    for (const SoundSpec& sound : manifest.sounds)
+    for (const FontEntry& font : manifest.fonts) jobs.push_back(fontJob(font, fontFolder));
+    for (const SoundEntry& sound : manifest.sounds)
         if (sound.kind != SoundKind::Music) jobs.push_back(soundJob(sound));
     return jobs;
 }

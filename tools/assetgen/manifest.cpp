@@ -43,7 +43,7 @@ public:
         return true;
     }
 
-    bool picture(const Value& v, const std::string& where, PictureSpec& out) {
+    bool picture(const Value& v, const std::string& where, PictureEntry& out) {
         if (!text(v, "name", where, out.name)) return false;
         const std::string at = where + " \"" + out.name + "\"";
         if (!isSafeRelativePath(out.name)) return fail(at, "not a relative path inside the tree");
@@ -68,7 +68,7 @@ public:
         return true;
     }
 
-    bool skeleton(const Value& v, SkeletonSpec& out) {
+    bool skeleton(const Value& v, SkeletonEntry& out) {
         if (!text(v, "base", "skeleton", out.base)) return false;
         const std::string at = "skeleton \"" + out.base + "\"";
         if (!isSafeRelativePath(out.base)) return fail(at, "not a relative path inside the tree");
@@ -92,7 +92,7 @@ public:
         return true;
     }
 
-    bool sound(const Value& v, SoundSpec& out) {
+    bool sound(const Value& v, SoundEntry& out) {
         if (!text(v, "name", "sound", out.name)) return false;
         const std::string at = "sound \"" + out.name + "\"";
         if (!isSafeRelativePath(out.name)) return fail(at, "not a relative path inside the tree");
@@ -143,7 +143,7 @@ std::optional<Manifest> parseManifest(const std::string& json, std::string& erro
     std::set<std::string> frameNames;
     if (!r.array(doc, "packs", list)) return std::nullopt;
     for (const auto& p : list->GetArray()) {
-        PackSpec pack;
+        PackEntry pack;
         if (!r.text(p, "name", "pack", pack.name)) return std::nullopt;
         const std::string at = "pack \"" + pack.name + "\"";
         if (!isSafeRelativePath(pack.name) || pack.name.find('/') != std::string::npos) {
@@ -155,7 +155,7 @@ std::optional<Manifest> parseManifest(const std::string& json, std::string& erro
             return std::nullopt;
         }
         for (const auto& f : p["frames"].GetArray()) {
-            PictureSpec frame;
+            PictureEntry frame;
             if (!r.picture(f, at + " frame", frame)) return std::nullopt;
             if (!frameNames.insert(frame.name).second) {
                 r.fail(at, "frame \"" + frame.name + "\" is listed twice");
@@ -168,21 +168,21 @@ std::optional<Manifest> parseManifest(const std::string& json, std::string& erro
 
     if (!r.array(doc, "files", list)) return std::nullopt;
     for (const auto& f : list->GetArray()) {
-        PictureSpec file;
+        PictureEntry file;
         if (!r.picture(f, "file", file)) return std::nullopt;
         m.files.push_back(file);
     }
 
     if (!r.array(doc, "skeletons", list)) return std::nullopt;
     for (const auto& s : list->GetArray()) {
-        SkeletonSpec skeleton;
+        SkeletonEntry skeleton;
         if (!r.skeleton(s, skeleton)) return std::nullopt;
         m.skeletons.push_back(std::move(skeleton));
     }
 
     if (!r.array(doc, "fonts", list)) return std::nullopt;
     for (const auto& f : list->GetArray()) {
-        FontSpec font;
+        FontEntry font;
         if (!r.text(f, "path", "font", font.path) || !r.text(f, "source", "font \"" + font.path + "\"", font.source))
             return std::nullopt;
         if (!isSafeRelativePath(font.path) || !isSafeRelativePath(font.source)) {
@@ -194,7 +194,7 @@ std::optional<Manifest> parseManifest(const std::string& json, std::string& erro
 
     if (!r.array(doc, "sounds", list)) return std::nullopt;
     for (const auto& s : list->GetArray()) {
-        SoundSpec sound;
+        SoundEntry sound;
         if (!r.sound(s, sound)) return std::nullopt;
         m.sounds.push_back(sound);
     }

@@ -10,32 +10,32 @@
 
 namespace assetgen {
 
-struct PictureSpec {
+struct PictureEntry {
     std::string name;
     int width = 0;
     int height = 0;
     int alpha = 255;  // fill opacity; dimmers and invisible touch panels are see-through
 };
 
-struct PackSpec {
+struct PackEntry {
     std::string name;
-    std::vector<PictureSpec> frames;
+    std::vector<PictureEntry> frames;
 };
 
-struct SkeletonSpec {
+struct SkeletonEntry {
     std::string base;  // path without ".json" / ".atlas"
     double x = 0, y = 0, width = 0, height = 0;  // setup-pose bounds
     std::vector<std::pair<std::string, double>> animations;  // name, seconds
 };
 
-struct FontSpec {
+struct FontEntry {
     std::string path;
     std::string source;  // file name in the free-font folder
 };
 
 enum class SoundKind { Tone, Click, Music };
 
-struct SoundSpec {
+struct SoundEntry {
     std::string name;  // without ".ogg"
     double seconds = 0;
     SoundKind kind = SoundKind::Tone;
@@ -44,11 +44,11 @@ struct SoundSpec {
 struct Manifest {
     std::string labelFont;
     bool rootFramesAsFiles = false;
-    std::vector<PackSpec> packs;
-    std::vector<PictureSpec> files;
-    std::vector<SkeletonSpec> skeletons;
-    std::vector<FontSpec> fonts;
-    std::vector<SoundSpec> sounds;
+    std::vector<PackEntry> packs;
+    std::vector<PictureEntry> files;
+    std::vector<SkeletonEntry> skeletons;
+    std::vector<FontEntry> fonts;
+    std::vector<SoundEntry> sounds;
 };
 
 // Parses and checks the manifest; on failure returns nothing and says why.

@@ -38,16 +38,16 @@ void timeline(Writer& w, const char* name, double seconds, const char* field, do
 
 }  // namespace
 
-std::string skeletonRegionName(const SkeletonSpec& skeleton) {
+std::string skeletonRegionName(const SkeletonEntry& skeleton) {
     return skeleton.base.substr(skeleton.base.find_last_of('/') + 1);
 }
 
-std::string skeletonPagePath(const SkeletonSpec& skeleton) { return skeleton.base + ".png"; }
+std::string skeletonPagePath(const SkeletonEntry& skeleton) { return skeleton.base + ".png"; }
 
-int skeletonPageWidth(const SkeletonSpec& skeleton) { return static_cast<int>(std::ceil(skeleton.width)); }
-int skeletonPageHeight(const SkeletonSpec& skeleton) { return static_cast<int>(std::ceil(skeleton.height)); }
+int skeletonPageWidth(const SkeletonEntry& skeleton) { return static_cast<int>(std::ceil(skeleton.width)); }
+int skeletonPageHeight(const SkeletonEntry& skeleton) { return static_cast<int>(std::ceil(skeleton.height)); }
 
-std::string skeletonJson(const SkeletonSpec& s) {
+std::string skeletonJson(const SkeletonEntry& s) {
     rapidjson::StringBuffer buffer;
     Writer w(buffer);
     w.SetIndent(' ', 1);
@@ -147,7 +147,7 @@ std::string skeletonJson(const SkeletonSpec& s) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
-std::string skeletonAtlas(const SkeletonSpec& s) {
+std::string skeletonAtlas(const SkeletonEntry& s) {
     const std::string region = skeletonRegionName(s);
     const int w = skeletonPageWidth(s), h = skeletonPageHeight(s);
     char sizes[160];

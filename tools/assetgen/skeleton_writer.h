@@ -10,12 +10,12 @@
 namespace assetgen {
 
 // The atlas page and region share the skeleton's file name, e.g. "Tovika".
-std::string skeletonRegionName(const SkeletonSpec& skeleton);
-std::string skeletonPagePath(const SkeletonSpec& skeleton);  // "<base>.png"
-int skeletonPageWidth(const SkeletonSpec& skeleton);
-int skeletonPageHeight(const SkeletonSpec& skeleton);
+std::string skeletonRegionName(const SkeletonEntry& skeleton);
+std::string skeletonPagePath(const SkeletonEntry& skeleton);  // "<base>.png"
+int skeletonPageWidth(const SkeletonEntry& skeleton);
+int skeletonPageHeight(const SkeletonEntry& skeleton);
 
-std::string skeletonJson(const SkeletonSpec& skeleton);
-std::string skeletonAtlas(const SkeletonSpec& skeleton);
+std::string skeletonJson(const SkeletonEntry& skeleton);
+std::string skeletonAtlas(const SkeletonEntry& skeleton);
 
 }  // namespace assetgen

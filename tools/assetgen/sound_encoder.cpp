@@ -34,7 +34,7 @@ void appendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<float> synthesiseSound(const SoundSpec& sound) {
+std::vector<float> synthesiseSound(const SoundEntry& sound) {
     const size_t count = static_cast<size_t>(std::llround(sound.seconds * kSoundRate));
     std::vector<float> samples(count, 0.0f);
     const uint32_t hash = nameHash(sound.name);

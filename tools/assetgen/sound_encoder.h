@@ -13,7 +13,7 @@ namespace assetgen {
 constexpr int kSoundRate = 22050;
 
 // Samples of the sound: mono, -1 to 1, round(seconds * rate) of them.
-std::vector<float> synthesiseSound(const SoundSpec& sound);
+std::vector<float> synthesiseSound(const SoundEntry& sound);
 
 // Encodes mono samples; the stream's serial number comes from the name so
 // that the same sound always gives the same bytes.
