@@ -1,6 +1,10 @@
 #include "platform/skeleton/atlas.h"
 
+#include "platform/base/printable_input.h"
+
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace eng {
 namespace {
@@ -20,9 +24,19 @@ bool numbers(std::string_view value, T* out, size_t count) {
         if (part.empty()) return false;
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out[i]);
         if (ec != std::errc() || end != part.data() + part.size()) return false;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(out[i])) return false;
+        }
         if ((comma == std::string_view::npos) != (i + 1 == count)) return false;
         if (comma != std::string_view::npos) value.remove_prefix(comma + 1);
     }
+    return true;
+}
+
+// The integer part of a size written with decimals; false when out of range.
+bool wholeNumber(float value, int& out) {
+    if (!(value > -2147483648.0f && value < 2147483648.0f)) return false;
+    out = static_cast<int>(value);
     return true;
 }
 
@@ -52,6 +66,7 @@ public:
             return true;
         }
         expectPage_ = false;
+        if (atlas_.pages.empty()) return fail(at_ + ": a key comes before any page name");
         const std::string_view key = trim(text.substr(0, colon));
         const std::string_view value = trim(text.substr(colon + 1));
         return region_ ? regionKey(key, value) : pageKey(key, value);
@@ -71,7 +86,7 @@ private:
         if (error.empty()) error = message;
         return false;
     }
-    bool bad(std::string_view key) { return fail(at_ + ": \"" + std::string(key) + "\" has an unreadable value"); }
+    bool bad(std::string_view key) { return fail(at_ + ": \"" + printableInput(key) + "\" has an unreadable value"); }
 
     bool pageKey(std::string_view key, std::string_view value) {
         AtlasPage& page = atlas_.pages.back();
@@ -111,8 +126,8 @@ private:
         } else if (key == "offsets") {
             float f[4];
             if (!numbers(value, f, 4)) return bad(key);
+            if (!wholeNumber(f[2], r.originalWidth) || !wholeNumber(f[3], r.originalHeight)) return bad(key);
             r.offsetX = f[0], r.offsetY = f[1];
-            r.originalWidth = static_cast<int>(f[2]), r.originalHeight = static_cast<int>(f[3]);
             hasOriginal_ = true;
         } else if (key == "rotate") {
             if (value == "true") r.degrees = 90;
@@ -127,7 +142,7 @@ private:
     void finishRegion() {
         if (!region_) return;
         if (!hasPlace_ || !hasSize_) {
-            fail("region \"" + region_->name + "\" has no place on its page");
+            fail("region \"" + printableInput(region_->name) + "\" has no place on its page");
         } else {
             if (!hasOriginal_) region_->originalWidth = region_->width, region_->originalHeight = region_->height;
             atlas_.regions.push_back(*region_);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/base/printable_input.h"
+
 namespace eng {
 namespace {
 
@@ -123,12 +125,12 @@ bool readBones(Reader& r, const Value& root, SkeletonData& out) {
         if (!b.IsObject()) return r.fail("a bone is not an object");
         BoneData bone;
         if (!r.requiredText(b, "name", bone.name, "bone")) return false;
-        const std::string where = "bone \"" + bone.name + "\"";
+        const std::string where = "bone \"" + printableInput(bone.name) + "\"";
         std::string parent;
         if (!r.text(b, "parent", parent, where)) return false;
         if (!parent.empty()) {
             bone.parent = indexOf(out.bones, parent);
-            if (bone.parent < 0) return r.fail(where + ": parent \"" + parent + "\" is not an earlier bone");
+            if (bone.parent < 0) return r.fail(where + ": parent \"" + printableInput(parent) + "\" is not an earlier bone");
         }
         if (!r.number(b, "length", bone.length, where) || !r.number(b, "x", bone.x, where) ||
             !r.number(b, "y", bone.y, where) || !r.number(b, "rotation", bone.rotation, where) ||
@@ -148,13 +150,13 @@ bool readSlots(Reader& r, const Value& root, SkeletonData& out) {
         if (!s.IsObject()) return r.fail("a slot is not an object");
         SlotData slot;
         if (!r.requiredText(s, "name", slot.name, "slot")) return false;
-        const std::string where = "slot \"" + slot.name + "\"";
+        const std::string where = "slot \"" + printableInput(slot.name) + "\"";
         std::string bone, blend;
         if (!r.requiredText(s, "bone", bone, where) || !r.text(s, "attachment", slot.attachment, where) ||
             !r.color(s, "color", slot.color, where) || !r.text(s, "blend", blend, where))
             return false;
         slot.bone = indexOf(out.bones, bone);
-        if (slot.bone < 0) return r.fail(where + ": bone \"" + bone + "\" is not a bone");
+        if (slot.bone < 0) return r.fail(where + ": bone \"" + printableInput(bone) + "\" is not a bone");
         slot.additive = blend == "additive";
         out.slots.push_back(std::move(slot));
     }
@@ -169,7 +171,7 @@ bool readSkinAttachments(Reader& r, const Value& attachments, SkeletonData& out)
         if (!slotMember.value.IsObject()) return r.fail("skin attachments of a slot are not an object");
         if (slot < 0) continue;  // a slot the skeleton lacks: nothing to draw it in
         for (const auto& a : slotMember.value.GetObject()) {
-            const std::string where = std::string("attachment \"") + a.name.GetString() + "\"";
+            const std::string where = "attachment \"" + printableInput(a.name.GetString()) + "\"";
             if (!a.value.IsObject()) return r.fail(where + " is not an object");
             std::string type = "region";
             if (!r.text(a.value, "type", type, where)) return false;
@@ -220,7 +222,7 @@ bool readAnimations(Reader& r, const Value& root, SkeletonData& out) {
     for (const auto& a : it->value.GetObject()) {
         AnimationData anim;
         anim.name.assign(a.name.GetString(), a.name.GetStringLength());
-        const std::string where = "animation \"" + anim.name + "\"";
+        const std::string where = "animation \"" + printableInput(anim.name) + "\"";
         if (!a.value.IsObject()) return r.fail(where + " is not an object");
         if (!r.largestKeyTime(a.value, anim.duration, where)) return false;
         out.animations.push_back(std::move(anim));

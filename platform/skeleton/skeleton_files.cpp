@@ -4,6 +4,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "platform/base/log.h"
 #include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/texture/texture_cache.h"
@@ -75,10 +76,18 @@ Ptr<SkeletonFiles> loadSkeletonFiles(const std::string& jsonFile, const std::str
 
 Texture2D* SkeletonFiles::pageTexture(int page) const {
     if (page < 0 || static_cast<size_t>(page) >= atlas.pages.size()) return nullptr;
-    if (pageTextures_.size() != atlas.pages.size()) pageTextures_.resize(atlas.pages.size());
-    Ptr<Texture2D>& kept = pageTextures_[static_cast<size_t>(page)];
-    if (!kept) kept = TextureCache::instance().load(atlas.pages[static_cast<size_t>(page)].file).texture;
-    return kept.get();
+    if (pagePictures_.size() != atlas.pages.size()) pagePictures_.resize(atlas.pages.size());
+    PagePicture& kept = pagePictures_[static_cast<size_t>(page)];
+    if (!kept.texture) {
+        const std::string& file = atlas.pages[static_cast<size_t>(page)].file;
+        TextureCache::Result loaded = TextureCache::instance().load(file);
+        kept.texture = loaded.texture;
+        if (!kept.texture && !kept.warned) {
+            logWarning("skeleton", "atlas page \"" + file + "\" cannot be drawn: " + loaded.error);
+            kept.warned = true;
+        }
+    }
+    return kept.texture.get();
 }
 
 void clearSkeletonFileCache() {

@@ -19,11 +19,16 @@ struct SkeletonFiles : Ref {
 
     // The picture of an atlas page, decoded on first use and kept with the
     // files, so drawing asks the file system nothing frame by frame. Null
-    // when the page cannot be had (asked again next time). Engine thread.
+    // when the page cannot be had (asked again next time; the first failure
+    // of a page is a warning naming it). Engine thread.
     Texture2D* pageTexture(int page) const;
 
 private:
-    mutable std::vector<Ptr<Texture2D>> pageTextures_;
+    struct PagePicture {
+        Ptr<Texture2D> texture;
+        bool warned = false;
+    };
+    mutable std::vector<PagePicture> pagePictures_;
 };
 
 // Null with *error when a file is missing or unreadable, or a page is missing.

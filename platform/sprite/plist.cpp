@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/base/printable_input.h"
+
 namespace eng {
 namespace {
 
@@ -44,7 +46,7 @@ bool convert(const pugi::xml_node& node, int depth, PlistValue& out, std::string
             if (child.type() != pugi::node_element) continue;
             if (std::strcmp(child.name(), "key") == 0) {
                 if (haveKey) {
-                    error = "key '" + key + "' has no value";
+                    error = "key '" + printableInput(key) + "' has no value";
                     return false;
                 }
                 key = child.text().get();
@@ -52,17 +54,17 @@ bool convert(const pugi::xml_node& node, int depth, PlistValue& out, std::string
                 continue;
             }
             if (!haveKey) {
-                error = std::string("a <") + child.name() + "> in a dictionary has no key";
+                error = "a <" + printableInput(child.name()) + "> in a dictionary has no key";
                 return false;
             }
             PlistValue value;
             if (!convert(child, depth + 1, value, error)) return false;
-            out.dict.emplace_back(std::move(key), std::move(value));
+            out.dict.push_back({std::move(key), std::move(value)});
             key.clear();
             haveKey = false;
         }
         if (haveKey) {
-            error = "key '" + key + "' has no value";
+            error = "key '" + printableInput(key) + "' has no value";
             return false;
         }
     } else if (std::strcmp(name, "array") == 0) {
@@ -83,8 +85,8 @@ bool convert(const pugi::xml_node& node, int depth, PlistValue& out, std::string
 }  // namespace
 
 const PlistValue* PlistValue::find(std::string_view key) const {
-    for (const auto& [k, v] : dict)
-        if (k == key) return &v;
+    for (const PlistEntry& entry : dict)
+        if (entry.key == key) return &entry.value;
     return nullptr;
 }
 

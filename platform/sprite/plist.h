@@ -5,17 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace eng {
+
+struct PlistEntry;
 
 struct PlistValue {
     enum class Type { String, Integer, Real, Boolean, Dict, Array, Other };
     Type type = Type::Other;
     std::string text;  // String, Integer, Real: the element's text
     bool boolean = false;
-    std::vector<std::pair<std::string, PlistValue>> dict;
+    std::vector<PlistEntry> dict;  // in file order
     std::vector<PlistValue> array;
 
     const PlistValue* find(std::string_view key) const;
@@ -25,6 +26,11 @@ struct PlistValue {
     // Integer or Real (and numeric strings, which some exporters write).
     std::optional<double> asNumber() const;
     std::optional<bool> asBoolean() const;
+};
+
+struct PlistEntry {
+    std::string key;
+    PlistValue value;
 };
 
 struct PlistParse {

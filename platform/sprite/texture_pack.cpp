@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "platform/base/printable_input.h"
 #include "platform/sprite/plist.h"
 
 namespace eng {
@@ -43,11 +45,12 @@ std::optional<std::string> stringAt(const PlistValue& dict, std::string_view key
     return v ? v->asString() : std::nullopt;
 }
 
+// Only numbers a float holds: a larger one is as unreadable as a word.
 std::optional<float> numberAt(const PlistValue& dict, std::string_view key) {
     const PlistValue* v = dict.find(key);
     if (!v) return std::nullopt;
     const auto n = v->asNumber();
-    if (!n || !std::isfinite(*n)) return std::nullopt;
+    if (!n || !(std::fabs(*n) <= std::numeric_limits<float>::max())) return std::nullopt;
     return static_cast<float>(*n);
 }
 
@@ -166,6 +169,11 @@ TexturePackParse parseTexturePackList(std::string_view xml) {
     bool formatKnown = false;
     if (metadata && metadata->isDict()) {
         if (const auto format = numberAt(*metadata, "format")) {
+            // Checked before it becomes an int: 1e20 has no int value.
+            if (!(*format >= 0 && *format <= 3)) {
+                out.error = "unknown list format '" + printableInput(metadata->find("format")->text) + "'";
+                return out;
+            }
             list.format = static_cast<int>(*format);
             formatKnown = true;
         }
@@ -174,10 +182,6 @@ TexturePackParse parseTexturePackList(std::string_view xml) {
         list.textureSize = geometryAt<Size>(*metadata, "size", parsePlistSize);
     }
     if (!formatKnown) list.format = guessFormat(*frames);
-    if (list.format < 0 || list.format > 3) {
-        out.error = "unknown list format " + std::to_string(list.format);
-        return out;
-    }
     list.frames.reserve(frames->dict.size());
     for (const auto& [name, d] : frames->dict) {
         if (name.empty()) {
@@ -185,14 +189,14 @@ TexturePackParse parseTexturePackList(std::string_view xml) {
             continue;
         }
         if (!d.isDict()) {
-            list.skipped.push_back("'" + name + "': not a dictionary");
+            list.skipped.push_back("'" + printableInput(name) + "': not a dictionary");
             continue;
         }
         PackFrame f;
         f.name = name;
         const std::string why = readFrame(d, list.format, f);
         if (!why.empty()) {
-            list.skipped.push_back("'" + name + "': " + why);
+            list.skipped.push_back("'" + printableInput(name) + "': " + why);
             continue;
         }
         list.frames.push_back(std::move(f));

@@ -27,6 +27,9 @@ TEST_F(RunnerTest, BadLinesAreNamedWithTheirNumberAndNothingRuns) {
         {"shot picture.jpg\n", 1, "must end in .png"},
         {"dump\n", 1, "'dump' wants one file name"},
         {"wait nan\n", 1, "bad duration"},
+        {"wait 0x10\n", 1, "bad duration '0x10'"},
+        {"wait 1e1\n", 1, "bad duration '1e1'"},
+        {"tap 1.5.2 3\n", 1, "bad coordinate '1.5.2'"},
     };
     for (const BadScript& bad : cases) {
         SCOPED_TRACE(bad.script);
@@ -37,6 +40,15 @@ TEST_F(RunnerTest, BadLinesAreNamedWithTheirNumberAndNothingRuns) {
         EXPECT_EQ(run.err.find("onLibraryLoaded"), std::string::npos) << "the game must not have started";
     }
     EXPECT_FALSE(std::filesystem::exists(path("first.json"))) << "the whole script is checked first";
+}
+
+TEST_F(RunnerTest, MessagesQuoteABoundedEscapedPieceOfTheLine) {
+    const RunResult run = runScript("jump\x1b[2J" + std::string(300, 'x') + "\n");
+    EXPECT_EQ(run.status, 2);
+    // 200 bytes of the word: "jump", the escape byte, "[2J" and 192 letters.
+    EXPECT_NE(run.err.find("unknown command 'jump\\x1b[2J" + std::string(192, 'x') + "...'"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
 TEST_F(RunnerTest, AScriptFileIsNamedInItsMessages) {

@@ -123,7 +123,7 @@ struct BadList {
     enum class Texture { Good, Missing, Truncated, NotPng } texture;
     bool loads;
     std::vector<std::string> frames;
-    const char* warningHas;
+    std::string warningHas;
 };
 
 std::string withFrames(const std::string& framesBody) {
@@ -160,6 +160,13 @@ TEST_F(PackTest, BadListsAndTexturesAreWarningsNeverCrashes) {
          withFrames(kGoodFrame + "<key>odd.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
                                  "<key>rotated</key><string>yes</string></dict>"),
          BadList::Texture::Good, true, {"good.png"}, "'odd.png': rotated is not a flag"},
+        {"format beyond an int",
+         "<plist><dict><key>frames</key><dict>" + kGoodFrame +
+             "</dict><key>metadata</key><dict><key>format</key><real>1e20</real></dict></dict></plist>",
+         BadList::Texture::Good, false, {}, "unknown list format '1e20'"},
+        {"frame name long and with control bytes",
+         withFrames(kGoodFrame + "<key>\x1b[2J" + std::string(300, 'b') + "</key><dict/>"), BadList::Texture::Good, true,
+         {"good.png"}, "'\\x1b[2J" + std::string(196, 'b') + "...': "},
     };
     for (const BadList& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/base/log.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "skeleton_fixture.h"
 #include "widget_fixture.h"
@@ -115,6 +116,10 @@ TEST_F(SkeletonFilesTest, BadFilesGiveAnEmptySkeletonAndAWarning) {
         {"atlas page missing", kHeroJson, kHeroAtlas, false, "hero.png"},
         {"atlas value unreadable", kHeroJson, replaced(kHeroAtlas, "xy: 2, 2", "xy: two, 2"), true, "\"xy\""},
         {"atlas without pages", kHeroJson, "\n\n", true, "no page"},
+        {"atlas key before any page", kHeroJson, "size: 2, 2\n" + kHeroAtlas, true, "line 1: a key comes before any page"},
+        {"atlas original size beyond an int", kHeroJson,
+         "hero.png\nsize: 256, 256\nhero\n  bounds: 2, 2, 100, 200\n  offsets: 0, 0, 1e20, 200\n", true, "\"offsets\""},
+        {"atlas offset not finite", kHeroJson, replaced(kHeroAtlas, "offset: 0, 0", "offset: inf, 0"), true, "\"offset\""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -137,6 +142,28 @@ TEST_F(SkeletonFilesTest, BadFilesGiveAnEmptySkeletonAndAWarning) {
         frames(2);  // an empty skeleton updates harmlessly
         node->removeFromParent();
     }
+}
+
+TEST_F(SkeletonFilesTest, WarningsQuoteABoundedEscapedPieceOfTheFile) {
+    const std::string hostile = "\\u001b[2J" + std::string(300, 'a');  // JSON's escape for the escape byte
+    writeAsset("spine/Hostile.json", replaced(kHeroJson, "\"bone\": \"body\"", "\"bone\": \"" + hostile + "\""));
+    writeAsset("spine/Hostile.atlas", kHeroAtlas);
+    writeAsset("spine/hero.png", "page");
+    auto node = SkeletonAnimation::createWithJsonFile("spine/Hostile.json", "spine/Hostile.atlas");
+    EXPECT_FALSE(node->isLoaded());
+    // 200 bytes of the name: the escape byte, "[2J" and 196 letters.
+    EXPECT_EQ(warningsMentioning("spine/Hostile.json", "bone \"\\x1b[2J" + std::string(196, 'a') + "...\""), 1);
+    for (const LogLine& line : capturedLog()) EXPECT_EQ(line.text.find('\x1b'), std::string::npos);
+}
+
+TEST_F(SkeletonFilesTest, APageThatIsNotAPictureIsAWarningNamingItOnce) {
+    writeAsset("spine/Hero.json", kHeroJson);
+    writeAsset("spine/Hero.atlas", kHeroAtlas);
+    writeAsset("spine/hero.png", "not a picture");
+    auto node = SkeletonAnimation::createWithJsonFile("spine/Hero.json", "spine/Hero.atlas");
+    ASSERT_TRUE(node->isLoaded());
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(node->pageTexture(0), nullptr);  // as each drawn frame asks
+    EXPECT_EQ(warningsMentioning("spine/hero.png", "cannot be drawn"), 1);
 }
 
 TEST_F(SkeletonFilesTest, ReloadIntoAMissingFileLeavesAnEmptySkeleton) {

@@ -1,9 +1,11 @@
 #include "script.h"
 
-#include <cerrno>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
+
+#include "platform/base/printable_input.h"
 
 namespace tovika {
 namespace {
@@ -16,14 +18,24 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// Plain decimal numbers only ("-12", "0.5", ".5"): no hexadecimal, exponents or words.
 std::optional<double> number(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    size_t count = 0, points = 0;
+    for (const char c : digits) {
+        if (c == '.') ++points;
+        else if (std::isdigit(static_cast<unsigned char>(c))) ++count;
+        else return std::nullopt;
+    }
+    if (count == 0 || points > 1) return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
+    return text.front() == '-' ? -value : value;
 }
+
+std::string quoted(const std::string& input) { return "'" + eng::printableInput(input) + "'"; }
 
 class LineParser {
 public:
@@ -46,23 +58,25 @@ public:
         if (name == "foreground") return bare(out, K::Foreground);
         if (name == "shot") return file(out, K::Shot, ".png");
         if (name == "dump") return file(out, K::Dump, ".json");
-        return error("unknown command '" + name +
-                     "' (commands: wait tap press move release drag key pause resume background foreground shot dump)");
+        return error("unknown command " + quoted(name) +
+                     " (commands: wait tap press move release drag key pause resume background foreground shot dump)");
     }
 
 private:
     std::optional<ScriptError> error(const std::string& message) const { return ScriptError{line_, message}; }
+    std::string command() const { return quoted(words_[0]); }
 
     std::optional<ScriptError> count(size_t least, size_t most, const char* usage) const {
         const size_t given = words_.size() - 1;
-        if (given < least || given > most) return error(std::string("'") + words_[0] + "' wants " + usage);
+        if (given < least || given > most) return error(command() + " wants " + usage);
         return std::nullopt;
     }
 
     std::optional<ScriptError> coordinate(size_t index, float& out) const {
         auto value = number(words_[index]);
         if (!value || std::fabs(*value) > 1e6) {
-            return error("bad coordinate '" + words_[index] + "' for '" + words_[0] + "' (want a number of window points)");
+            return error("bad coordinate " + quoted(words_[index]) + " for " + command() +
+                         " (want a number of window points)");
         }
         out = static_cast<float>(*value);
         return std::nullopt;
@@ -71,8 +85,8 @@ private:
     std::optional<ScriptError> duration(size_t index, double& out) const {
         auto value = number(words_[index]);
         if (!value || *value < 0 || *value > kMaxScriptSeconds) {
-            return error("bad duration '" + words_[index] + "' for '" + words_[0] +
-                         "' (want seconds from 0 to 86400)");
+            return error("bad duration " + quoted(words_[index]) + " for " + command() +
+                         " (want seconds from 0 to 86400)");
         }
         out = *value;
         return std::nullopt;
@@ -109,16 +123,16 @@ private:
     }
 
     std::optional<ScriptError> bare(ScriptCommand& out, ScriptCommand::Kind kind) const {
-        if (words_.size() != 1) return error("'" + words_[0] + "' takes no arguments");
+        if (words_.size() != 1) return error(command() + " takes no arguments");
         out.kind = kind;
         return std::nullopt;
     }
 
     std::optional<ScriptError> file(ScriptCommand& out, ScriptCommand::Kind kind, const std::string& ending) const {
-        if (words_.size() != 2) return error("'" + words_[0] + "' wants one file name: " + words_[0] + " FILE" + ending);
+        if (words_.size() != 2) return error(command() + " wants one file name: " + words_[0] + " FILE" + ending);
         const std::string& path = words_[1];
         if (path.size() <= ending.size() || path.compare(path.size() - ending.size(), ending.size(), ending) != 0) {
-            return error("'" + words_[0] + "' file '" + path + "' must end in " + ending);
+            return error(command() + " file " + quoted(path) + " must end in " + ending);
         }
         out.kind = kind;
         out.path = path;
