@@ -50,14 +50,14 @@ public:
     static void unloadTexturePack(const std::string& pack);
 
     // A missing picture gives the engine's placeholder sprite.
-    static eng::Ptr<eng::Sprite> createSprite(const std::string& name);
+    [[nodiscard]] static eng::Ptr<eng::Sprite> createSprite(const std::string& name);
     static void initSprite(eng::Sprite* sprite, const std::string& name);
 
     // plainFile kPictureName: picture is a picture name (as createSprite); otherwise a file path.
-    static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, Handler handler, int anchor,
+    [[nodiscard]] static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, Handler handler, int anchor,
                                                       int plainFile);
-    static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, int anchor, int plainFile);
-    static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, const std::string& disabledPicture,
+    [[nodiscard]] static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, int anchor, int plainFile);
+    [[nodiscard]] static eng::Ptr<eng::MenuItemSprite> createButton(const std::string& picture, const std::string& disabledPicture,
                                                       Handler handler, int anchor, int plainFile);
     // An existing item takes the pictures; its disabled look is a third sprite of the same picture.
     static void initButton(eng::MenuItemSprite* item, const std::string& picture, Handler handler, int anchor,

@@ -55,7 +55,7 @@ void ScreenFrame::stopForClosing() {
     TarvoAudio::stopAllEffects();
 }
 
-void ScreenFrame::replaceWithFade(eng::Scene* next, float seconds) {
+void ScreenFrame::replaceWithFade(const eng::Ptr<eng::Scene>& next, float seconds) {
     eng::Director::instance().replaceScene(next, seconds);
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Builds the scene around a freshly made screen; null when its creation step fails.
     template <typename Screen>
-    static eng::Ptr<eng::Scene> makeScene() {
+    [[nodiscard]] static eng::Ptr<eng::Scene> makeScene() {
         eng::Ptr<eng::Scene> scene = eng::Scene::create();
         eng::Ptr<Screen> layer = eng::make<Screen>();
         if (!layer->init()) return nullptr;
@@ -65,7 +65,7 @@ protected:
 
     // The common part of afterClosing: the layer's actions and every effect stop.
     void stopForClosing();
-    static void replaceWithFade(eng::Scene* next, float seconds = kFadeSeconds);
+    static void replaceWithFade(const eng::Ptr<eng::Scene>& next, float seconds = kFadeSeconds);
 
     // The idle timer: a delay then the call, one action with tag 7; arming
     // again replaces the pending one, so at most one is ever pending.

@@ -14,8 +14,8 @@ namespace eng {
 
 class Sequence : public Action {
 public:
-    static Ptr<Sequence> create(std::initializer_list<Ptr<Action>> actions);
-    static Ptr<Sequence> create(const std::vector<Ptr<Action>>& actions);
+    [[nodiscard]] static Ptr<Sequence> create(std::initializer_list<Ptr<Action>> actions);
+    [[nodiscard]] static Ptr<Sequence> create(const std::vector<Ptr<Action>>& actions);
     void start(Node* target) override;
     double advance(double dt) override;
     double getDuration() const override;
@@ -30,7 +30,7 @@ private:
 // Lasts as long as its longest member.
 class Spawn : public Action {
 public:
-    static Ptr<Spawn> create(std::initializer_list<Ptr<Action>> actions);
+    [[nodiscard]] static Ptr<Spawn> create(std::initializer_list<Ptr<Action>> actions);
     void start(Node* target) override;
     double advance(double dt) override;
     double getDuration() const override;
@@ -44,7 +44,7 @@ private:
 
 class Repeat : public Action {
 public:
-    static Ptr<Repeat> create(Action* action, unsigned times) { return Ptr<Repeat>(new Repeat(action, times)); }
+    [[nodiscard]] static Ptr<Repeat> create(const Ptr<Action>& action, unsigned times) { return Ptr<Repeat>(new Repeat(action, times)); }
     void start(Node* target) override;
     double advance(double dt) override;
     double getDuration() const override;
@@ -61,7 +61,7 @@ private:
 
 class RepeatForever : public Repeat {
 public:
-    static Ptr<RepeatForever> create(Action* action) { return Ptr<RepeatForever>(new RepeatForever(action)); }
+    [[nodiscard]] static Ptr<RepeatForever> create(const Ptr<Action>& action) { return Ptr<RepeatForever>(new RepeatForever(action)); }
     double getDuration() const override { return std::numeric_limits<double>::infinity(); }
 
 private:

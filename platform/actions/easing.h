@@ -29,7 +29,7 @@ private:
 
 class EaseBackIn : public EaseAction {
 public:
-    static Ptr<EaseBackIn> create(IntervalAction* a) { return Ptr<EaseBackIn>(new EaseBackIn(a)); }
+    [[nodiscard]] static Ptr<EaseBackIn> create(const Ptr<IntervalAction>& a) { return Ptr<EaseBackIn>(new EaseBackIn(a)); }
 
 private:
     using EaseAction::EaseAction;
@@ -38,7 +38,7 @@ private:
 
 class EaseBackOut : public EaseAction {
 public:
-    static Ptr<EaseBackOut> create(IntervalAction* a) { return Ptr<EaseBackOut>(new EaseBackOut(a)); }
+    [[nodiscard]] static Ptr<EaseBackOut> create(const Ptr<IntervalAction>& a) { return Ptr<EaseBackOut>(new EaseBackOut(a)); }
 
 private:
     using EaseAction::EaseAction;
@@ -47,7 +47,7 @@ private:
 
 class EaseElasticOut : public EaseAction {
 public:
-    static Ptr<EaseElasticOut> create(IntervalAction* a, float period = 0.3f) {
+    [[nodiscard]] static Ptr<EaseElasticOut> create(const Ptr<IntervalAction>& a, float period = 0.3f) {
         return Ptr<EaseElasticOut>(new EaseElasticOut(a, period));
     }
 
@@ -59,7 +59,7 @@ private:
 
 class EaseSineIn : public EaseAction {
 public:
-    static Ptr<EaseSineIn> create(IntervalAction* a) { return Ptr<EaseSineIn>(new EaseSineIn(a)); }
+    [[nodiscard]] static Ptr<EaseSineIn> create(const Ptr<IntervalAction>& a) { return Ptr<EaseSineIn>(new EaseSineIn(a)); }
 
 private:
     using EaseAction::EaseAction;
@@ -68,7 +68,7 @@ private:
 
 class EaseSineOut : public EaseAction {
 public:
-    static Ptr<EaseSineOut> create(IntervalAction* a) { return Ptr<EaseSineOut>(new EaseSineOut(a)); }
+    [[nodiscard]] static Ptr<EaseSineOut> create(const Ptr<IntervalAction>& a) { return Ptr<EaseSineOut>(new EaseSineOut(a)); }
 
 private:
     using EaseAction::EaseAction;

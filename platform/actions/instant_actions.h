@@ -10,7 +10,7 @@ namespace eng {
 
 class Show : public InstantAction {
 public:
-    static Ptr<Show> create() { return Ptr<Show>(new Show()); }
+    [[nodiscard]] static Ptr<Show> create() { return Ptr<Show>(new Show()); }
 
 protected:
     void fire() override;
@@ -18,7 +18,7 @@ protected:
 
 class Hide : public InstantAction {
 public:
-    static Ptr<Hide> create() { return Ptr<Hide>(new Hide()); }
+    [[nodiscard]] static Ptr<Hide> create() { return Ptr<Hide>(new Hide()); }
 
 protected:
     void fire() override;
@@ -26,7 +26,7 @@ protected:
 
 class Place : public InstantAction {
 public:
-    static Ptr<Place> create(Vec2 position) { return Ptr<Place>(new Place(position)); }
+    [[nodiscard]] static Ptr<Place> create(Vec2 position) { return Ptr<Place>(new Place(position)); }
 
 protected:
     void fire() override;
@@ -39,7 +39,7 @@ private:
 // Removes the node from its parent, stopping its actions and callbacks.
 class RemoveSelf : public InstantAction {
 public:
-    static Ptr<RemoveSelf> create() { return Ptr<RemoveSelf>(new RemoveSelf()); }
+    [[nodiscard]] static Ptr<RemoveSelf> create() { return Ptr<RemoveSelf>(new RemoveSelf()); }
 
 protected:
     void fire() override;
@@ -47,7 +47,7 @@ protected:
 
 class CallFunc : public InstantAction {
 public:
-    static Ptr<CallFunc> create(std::function<void()> fn) { return Ptr<CallFunc>(new CallFunc(std::move(fn))); }
+    [[nodiscard]] static Ptr<CallFunc> create(std::function<void()> fn) { return Ptr<CallFunc>(new CallFunc(std::move(fn))); }
 
 protected:
     void fire() override;

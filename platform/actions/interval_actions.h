@@ -13,7 +13,7 @@ namespace eng {
 
 class DelayTime : public IntervalAction {
 public:
-    static Ptr<DelayTime> create(double duration) { return Ptr<DelayTime>(new DelayTime(duration)); }
+    [[nodiscard]] static Ptr<DelayTime> create(double duration) { return Ptr<DelayTime>(new DelayTime(duration)); }
     void update(float) override {}
 
 private:
@@ -43,7 +43,7 @@ private:
 
 class MoveBy : public PositionPathAction {
 public:
-    static Ptr<MoveBy> create(double duration, Vec2 delta) { return Ptr<MoveBy>(new MoveBy(duration, delta, false)); }
+    [[nodiscard]] static Ptr<MoveBy> create(double duration, Vec2 delta) { return Ptr<MoveBy>(new MoveBy(duration, delta, false)); }
 
 protected:
     MoveBy(double duration, Vec2 delta, bool to) : PositionPathAction(duration, to), delta_(delta) {}
@@ -53,7 +53,7 @@ protected:
 
 class MoveTo : public MoveBy {
 public:
-    static Ptr<MoveTo> create(double duration, Vec2 end) { return Ptr<MoveTo>(new MoveTo(duration, end)); }
+    [[nodiscard]] static Ptr<MoveTo> create(double duration, Vec2 end) { return Ptr<MoveTo>(new MoveTo(duration, end)); }
 
 private:
     MoveTo(double duration, Vec2 end) : MoveBy(duration, {}, true) { endPosition_ = end; }
@@ -63,7 +63,7 @@ private:
 // x = dx·t, y = h·4f(1 − f) + dy·t with f = frac(t·jumps).
 class JumpBy : public PositionPathAction {
 public:
-    static Ptr<JumpBy> create(double duration, Vec2 delta, float height, int jumps) {
+    [[nodiscard]] static Ptr<JumpBy> create(double duration, Vec2 delta, float height, int jumps) {
         return Ptr<JumpBy>(new JumpBy(duration, delta, height, jumps, false));
     }
 
@@ -78,7 +78,7 @@ protected:
 
 class JumpTo : public JumpBy {
 public:
-    static Ptr<JumpTo> create(double duration, Vec2 end, float height, int jumps) {
+    [[nodiscard]] static Ptr<JumpTo> create(double duration, Vec2 end, float height, int jumps) {
         return Ptr<JumpTo>(new JumpTo(duration, end, height, jumps));
     }
 
@@ -98,7 +98,7 @@ struct BezierConfig {
 // A cubic curve from the position at its start; the points are absolute.
 class BezierTo : public PositionPathAction {
 public:
-    static Ptr<BezierTo> create(double duration, const BezierConfig& config) {
+    [[nodiscard]] static Ptr<BezierTo> create(double duration, const BezierConfig& config) {
         return Ptr<BezierTo>(new BezierTo(duration, config));
     }
 
@@ -114,8 +114,8 @@ private:
 
 class ScaleTo : public IntervalAction {
 public:
-    static Ptr<ScaleTo> create(double duration, float scale) { return Ptr<ScaleTo>(new ScaleTo(duration, scale, scale)); }
-    static Ptr<ScaleTo> create(double duration, float sx, float sy) { return Ptr<ScaleTo>(new ScaleTo(duration, sx, sy)); }
+    [[nodiscard]] static Ptr<ScaleTo> create(double duration, float scale) { return Ptr<ScaleTo>(new ScaleTo(duration, scale, scale)); }
+    [[nodiscard]] static Ptr<ScaleTo> create(double duration, float sx, float sy) { return Ptr<ScaleTo>(new ScaleTo(duration, sx, sy)); }
     void start(Node* target) override;
     void update(float t) override;
 
@@ -126,7 +126,7 @@ private:
 
 class ScaleBy : public IntervalAction {
 public:
-    static Ptr<ScaleBy> create(double duration, float factor) { return Ptr<ScaleBy>(new ScaleBy(duration, factor, factor)); }
+    [[nodiscard]] static Ptr<ScaleBy> create(double duration, float factor) { return Ptr<ScaleBy>(new ScaleBy(duration, factor, factor)); }
     void start(Node* target) override;
     void update(float t) override;
 
@@ -138,7 +138,7 @@ private:
 // Adds its turn like the position actions add their paths.
 class RotateBy : public IntervalAction {
 public:
-    static Ptr<RotateBy> create(double duration, float degrees) { return Ptr<RotateBy>(new RotateBy(duration, degrees)); }
+    [[nodiscard]] static Ptr<RotateBy> create(double duration, float degrees) { return Ptr<RotateBy>(new RotateBy(duration, degrees)); }
     void start(Node* target) override;
     void update(float t) override;
 
@@ -151,10 +151,10 @@ private:
 // 2D: the shorter way round. 3-axis: each axis the shorter way.
 class RotateTo : public IntervalAction {
 public:
-    static Ptr<RotateTo> create(double duration, float degrees) {
+    [[nodiscard]] static Ptr<RotateTo> create(double duration, float degrees) {
         return Ptr<RotateTo>(new RotateTo(duration, {0, 0, degrees}, false));
     }
-    static Ptr<RotateTo> create(double duration, Vec3 degrees) { return Ptr<RotateTo>(new RotateTo(duration, degrees, true)); }
+    [[nodiscard]] static Ptr<RotateTo> create(double duration, Vec3 degrees) { return Ptr<RotateTo>(new RotateTo(duration, degrees, true)); }
     void start(Node* target) override;
     void update(float t) override;
 
@@ -167,7 +167,7 @@ private:
 
 class FadeTo : public IntervalAction {
 public:
-    static Ptr<FadeTo> create(double duration, uint8_t opacity) { return Ptr<FadeTo>(new FadeTo(duration, opacity)); }
+    [[nodiscard]] static Ptr<FadeTo> create(double duration, uint8_t opacity) { return Ptr<FadeTo>(new FadeTo(duration, opacity)); }
     void start(Node* target) override;
     void update(float t) override;
 
@@ -181,7 +181,7 @@ private:
 
 class FadeIn : public FadeTo {
 public:
-    static Ptr<FadeIn> create(double duration) { return Ptr<FadeIn>(new FadeIn(duration)); }
+    [[nodiscard]] static Ptr<FadeIn> create(double duration) { return Ptr<FadeIn>(new FadeIn(duration)); }
 
 private:
     explicit FadeIn(double duration) : FadeTo(duration, 255) {}
@@ -189,7 +189,7 @@ private:
 
 class FadeOut : public FadeTo {
 public:
-    static Ptr<FadeOut> create(double duration) { return Ptr<FadeOut>(new FadeOut(duration)); }
+    [[nodiscard]] static Ptr<FadeOut> create(double duration) { return Ptr<FadeOut>(new FadeOut(duration)); }
 
 private:
     explicit FadeOut(double duration) : FadeTo(duration, 0) {}
@@ -197,7 +197,7 @@ private:
 
 class TintTo : public IntervalAction {
 public:
-    static Ptr<TintTo> create(double duration, uint8_t r, uint8_t g, uint8_t b) {
+    [[nodiscard]] static Ptr<TintTo> create(double duration, uint8_t r, uint8_t g, uint8_t b) {
         return Ptr<TintTo>(new TintTo(duration, {r, g, b}));
     }
     void start(Node* target) override;
@@ -210,7 +210,7 @@ private:
 
 class SkewTo : public IntervalAction {
 public:
-    static Ptr<SkewTo> create(double duration, float sx, float sy) { return Ptr<SkewTo>(new SkewTo(duration, sx, sy)); }
+    [[nodiscard]] static Ptr<SkewTo> create(double duration, float sx, float sy) { return Ptr<SkewTo>(new SkewTo(duration, sx, sy)); }
     void start(Node* target) override;
     void update(float t) override;
 

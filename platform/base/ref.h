@@ -47,8 +47,12 @@ public:
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-    operator T*() const { return p_; }  // NOLINT
+    explicit operator bool() const& { return p_ != nullptr; }
+    explicit operator bool() && { return p_ != nullptr; }  // a test of a temporary is safe
+    // Only a named owner hands out its raw pointer: one taken from a
+    // temporary would dangle once the temporary has gone.
+    operator T*() const& { return p_; }  // NOLINT
+    operator T*() && = delete;
     void reset() { Ptr().swap(*this); }
     void swap(Ptr& o) noexcept { std::swap(p_, o.p_); }
 
@@ -57,7 +61,7 @@ private:
 };
 
 template <typename T, typename... Args>
-Ptr<T> make(Args&&... args) {
+[[nodiscard]] Ptr<T> make(Args&&... args) {
     return Ptr<T>(new T(std::forward<Args>(args)...));
 }
 

@@ -53,7 +53,7 @@ private:
 
 class TouchListener : public EventListener {
 public:
-    static Ptr<TouchListener> create() { return make<TouchListener>(); }
+    [[nodiscard]] static Ptr<TouchListener> create() { return make<TouchListener>(); }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
@@ -74,7 +74,7 @@ inline constexpr int kKeyBack = 6;
 
 class KeyboardListener : public EventListener {
 public:
-    static Ptr<KeyboardListener> create() { return make<KeyboardListener>(); }
+    [[nodiscard]] static Ptr<KeyboardListener> create() { return make<KeyboardListener>(); }
     std::function<void(int keyCode, Event*)> onKeyPressed;
     std::function<void(int keyCode, Event*)> onKeyReleased;
 };

@@ -16,7 +16,7 @@ namespace eng {
 class Label : public Node {
 public:
     // box (0, 0): no box, the label measures its text.
-    static Ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+    [[nodiscard]] static Ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                     Size box = {}, TextHAlignment hAlign = TextHAlignment::Left,
                                     TextVAlignment vAlign = TextVAlignment::Top);
     // A new label with this one's text, font settings, box, alignment, colour,

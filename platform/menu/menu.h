@@ -15,8 +15,8 @@ namespace eng {
 
 class Menu : public Node {
 public:
-    static Ptr<Menu> create();
-    static Ptr<Menu> createWithItems(const std::vector<MenuItem*>& items);
+    [[nodiscard]] static Ptr<Menu> create();
+    [[nodiscard]] static Ptr<Menu> createWithItems(const std::vector<MenuItem*>& items);
     const char* kind() const override { return "Menu"; }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -15,7 +15,7 @@ public:
     using Handler = std::function<void(MenuItem* sender)>;
 
     // A plain item; its size is set by hand.
-    static Ptr<MenuItem> create(Handler handler);
+    [[nodiscard]] static Ptr<MenuItem> create(Handler handler);
     const char* kind() const override { return "MenuItem"; }
 
     void setCallback(Handler handler) { handler_ = std::move(handler); }

@@ -4,11 +4,12 @@
 
 namespace eng {
 
-Ptr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* pressed, Handler handler) {
+Ptr<MenuItemSprite> MenuItemSprite::create(const Ptr<Node>& normal, const Ptr<Node>& pressed, Handler handler) {
     return create(normal, pressed, nullptr, std::move(handler));
 }
 
-Ptr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* pressed, Node* disabled, Handler handler) {
+Ptr<MenuItemSprite> MenuItemSprite::create(const Ptr<Node>& normal, const Ptr<Node>& pressed, const Ptr<Node>& disabled,
+                                           Handler handler) {
     Ptr<MenuItemSprite> item(new MenuItemSprite());
     item->setNormalImage(normal);
     item->setSelectedImage(pressed);
@@ -33,13 +34,13 @@ void MenuItemSprite::replaceImage(Ptr<Node>& slot, Node* image) {
     showImages();
 }
 
-void MenuItemSprite::setNormalImage(Node* image) {
+void MenuItemSprite::setNormalImage(const Ptr<Node>& image) {
     replaceImage(normal_, image);
     setContentSize(normal_ ? normal_->getContentSize() : Size{});
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(pressed_, image); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image); }
+void MenuItemSprite::setSelectedImage(const Ptr<Node>& image) { replaceImage(pressed_, image); }
+void MenuItemSprite::setDisabledImage(const Ptr<Node>& image) { replaceImage(disabled_, image); }
 
 void MenuItemSprite::selected() {
     MenuItem::selected();

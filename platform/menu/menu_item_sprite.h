@@ -12,13 +12,14 @@ namespace eng {
 
 class MenuItemSprite : public MenuItem {
 public:
-    static Ptr<MenuItemSprite> create(Node* normal, Node* pressed, Handler handler = nullptr);
-    static Ptr<MenuItemSprite> create(Node* normal, Node* pressed, Node* disabled, Handler handler);
+    [[nodiscard]] static Ptr<MenuItemSprite> create(const Ptr<Node>& normal, const Ptr<Node>& pressed, Handler handler = nullptr);
+    [[nodiscard]] static Ptr<MenuItemSprite> create(const Ptr<Node>& normal, const Ptr<Node>& pressed, const Ptr<Node>& disabled,
+                                                     Handler handler);
     const char* kind() const override { return "MenuItemSprite"; }
 
-    void setNormalImage(Node* image);
-    void setSelectedImage(Node* image);
-    void setDisabledImage(Node* image);
+    void setNormalImage(const Ptr<Node>& image);
+    void setSelectedImage(const Ptr<Node>& image);
+    void setDisabledImage(const Ptr<Node>& image);
     Node* getNormalImage() const { return normal_.get(); }
     Node* getSelectedImage() const { return pressed_.get(); }
     Node* getDisabledImage() const { return disabled_.get(); }

@@ -11,7 +11,7 @@ Ptr<MenuItemToggle> MenuItemToggle::create(const std::vector<MenuItem*>& items, 
     return toggle;
 }
 
-void MenuItemToggle::addSubItem(MenuItem* item) {
+void MenuItemToggle::addSubItem(const Ptr<MenuItem>& item) {
     if (!item || item == this || isSubItem(*item)) return;
     items_.emplace_back(item);
     item->setEnabled(isEnabled());

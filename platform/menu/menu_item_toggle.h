@@ -12,10 +12,10 @@ namespace eng {
 
 class MenuItemToggle : public MenuItem {
 public:
-    static Ptr<MenuItemToggle> create(const std::vector<MenuItem*>& items, Handler handler);
+    [[nodiscard]] static Ptr<MenuItemToggle> create(const std::vector<MenuItem*>& items, Handler handler);
     const char* kind() const override { return "MenuItemToggle"; }
 
-    void addSubItem(MenuItem* item);
+    void addSubItem(const Ptr<MenuItem>& item);
     const std::vector<Ptr<MenuItem>>& getSubItems() const { return items_; }
     // An index out of range is ignored.
     void setSelectedIndex(size_t index);

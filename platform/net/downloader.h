@@ -45,7 +45,7 @@ using DownloadFailureHandler = std::function<void(const DownloadTask&, const Dow
 
 class Downloader : public std::enable_shared_from_this<Downloader> {
 public:
-    static std::shared_ptr<Downloader> create();
+    [[nodiscard]] static std::shared_ptr<Downloader> create();
     ~Downloader();
 
     // Exactly one of the handlers runs for each task (either may be empty).

@@ -9,7 +9,7 @@ namespace eng {
 
 class ParticleExplosion : public ParticleSystem {
 public:
-    static Ptr<ParticleExplosion> create();
+    [[nodiscard]] static Ptr<ParticleExplosion> create();
     static ParticleParams presetParams();
     const char* kind() const override { return "ParticleExplosion"; }
 

@@ -53,12 +53,12 @@ void ParticleSystem::setTotalParticles(int count) {
         particles_.resize(static_cast<size_t>(params_.totalParticles));
 }
 
-void ParticleSystem::setTexture(Texture2D* texture) {
-    texture_ = texture ? texture : defaultParticleTexture();
+void ParticleSystem::setTexture(const Ptr<Texture2D>& texture) {
+    texture_ = texture ? texture.get() : defaultParticleTexture();
     textureRect_ = Rect(Vec2{}, texture_->getContentSize());
 }
 
-void ParticleSystem::setTextureWithRect(Texture2D* texture, Rect rect) {
+void ParticleSystem::setTextureWithRect(const Ptr<Texture2D>& texture, Rect rect) {
     setTexture(texture);
     if (texture) textureRect_ = rect;
 }

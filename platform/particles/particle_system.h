@@ -49,7 +49,7 @@ class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinity = ParticleParams::kDurationInfinity;
 
-    static Ptr<ParticleSystem> create(const ParticleParams& params);
+    [[nodiscard]] static Ptr<ParticleSystem> create(const ParticleParams& params);
     ~ParticleSystem() override;
     const char* kind() const override { return "ParticleSystem"; }
 
@@ -88,8 +88,8 @@ public:
     bool isBlendAdditive() const { return params_.blend == ParticleBlend::Additive; }
 
     // The whole texture unless a rectangle (in texture pixels) is given.
-    void setTexture(Texture2D* texture);
-    void setTextureWithRect(Texture2D* texture, Rect rect);
+    void setTexture(const Ptr<Texture2D>& texture);
+    void setTextureWithRect(const Ptr<Texture2D>& texture, Rect rect);
     void setTextureRect(Rect rect) { textureRect_ = rect; }
     Texture2D* getTexture() const { return texture_.get(); }
     Rect getTextureRect() const { return textureRect_; }

@@ -17,7 +17,7 @@ class HeadlessGLContext {
 public:
     // Made current on the calling thread. Refused when EGL, the configuration
     // or the surface cannot be had.
-    static StatusOr<std::unique_ptr<HeadlessGLContext>> create(Size framePixels, const ContextAttributes& attributes);
+    [[nodiscard]] static StatusOr<std::unique_ptr<HeadlessGLContext>> create(Size framePixels, const ContextAttributes& attributes);
     ~HeadlessGLContext();
     HeadlessGLContext(const HeadlessGLContext&) = delete;
     HeadlessGLContext& operator=(const HeadlessGLContext&) = delete;

@@ -4,13 +4,13 @@ namespace eng {
 
 Ptr<ClippingNode> ClippingNode::create() { return Ptr<ClippingNode>(new ClippingNode()); }
 
-Ptr<ClippingNode> ClippingNode::create(Node* stencil) {
+Ptr<ClippingNode> ClippingNode::create(const Ptr<Node>& stencil) {
     Ptr<ClippingNode> node = create();
     node->setStencil(stencil);
     return node;
 }
 
-void ClippingNode::setStencil(Node* stencil) {
+void ClippingNode::setStencil(const Ptr<Node>& stencil) {
     if (stencil == stencil_.get()) return;
     if (isRunning() && stencilIsOwn() && stencil_->isRunning()) stencil_->onExit();
     stencil_ = stencil;

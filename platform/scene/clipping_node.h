@@ -12,11 +12,11 @@ namespace eng {
 
 class ClippingNode : public Node {
 public:
-    static Ptr<ClippingNode> create();
-    static Ptr<ClippingNode> create(Node* stencil);
+    [[nodiscard]] static Ptr<ClippingNode> create();
+    [[nodiscard]] static Ptr<ClippingNode> create(const Ptr<Node>& stencil);
     const char* kind() const override { return "ClippingNode"; }
 
-    void setStencil(Node* stencil);
+    void setStencil(const Ptr<Node>& stencil);
     Node* getStencil() const { return stencil_.get(); }
     void setInverted(bool inverted) { inverted_ = inverted; }
     bool isInverted() const { return inverted_; }

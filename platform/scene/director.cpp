@@ -24,7 +24,7 @@ std::string Director::screenClassName(const Scene* scene) {
     return {};
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runWithScene(const Ptr<Scene>& scene) {
     if (!scene) {
         logWarning("director", "runWithScene: no scene, nothing runs");
         return;
@@ -38,9 +38,9 @@ void Director::runWithScene(Scene* scene) {
     scene->onEnter();
 }
 
-void Director::replaceScene(Scene* scene) { replaceScene(scene, 0.0f); }
+void Director::replaceScene(const Ptr<Scene>& scene) { replaceScene(scene, 0.0f); }
 
-void Director::replaceScene(Scene* scene, float fadeSeconds) {
+void Director::replaceScene(const Ptr<Scene>& scene, float fadeSeconds) {
     if (!scene) {
         logWarning("director", "replaceScene: no scene, the current one stays");
         return;

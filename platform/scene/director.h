@@ -23,7 +23,7 @@ public:
 
     // --- view ---
     GLView* getOpenGLView() const { return view_.get(); }
-    void setOpenGLView(GLView* view) { view_ = view; }
+    void setOpenGLView(const Ptr<GLView>& view) { view_ = view; }
     Size getWinSize() const { return view_ ? view_->getWinSize() : Size{}; }
     Size getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size{}; }
     Vec2 getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2{}; }
@@ -35,9 +35,9 @@ public:
     }
 
     // --- scenes ---
-    void runWithScene(Scene* scene);
-    void replaceScene(Scene* scene);
-    void replaceScene(Scene* scene, float fadeSeconds);
+    void runWithScene(const Ptr<Scene>& scene);
+    void replaceScene(const Ptr<Scene>& scene);
+    void replaceScene(const Ptr<Scene>& scene, float fadeSeconds);
     Scene* getRunningScene() const { return running_.get(); }
     // The scene of a pending change (it already runs, during the fade).
     Scene* getIncomingScene() const { return change_ ? change_->incoming.get() : nullptr; }

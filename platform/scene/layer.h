@@ -8,7 +8,7 @@ namespace eng {
 
 class Layer : public Node {
 public:
-    static Ptr<Layer> create();
+    [[nodiscard]] static Ptr<Layer> create();
     Layer();
     const char* kind() const override { return "Layer"; }
     // The layer's own initialisation; screens build on it and may fail.
@@ -19,8 +19,8 @@ public:
 
 class LayerColor : public Layer {
 public:
-    static Ptr<LayerColor> create(Color4B color);
-    static Ptr<LayerColor> create(Color4B color, float width, float height);
+    [[nodiscard]] static Ptr<LayerColor> create(Color4B color);
+    [[nodiscard]] static Ptr<LayerColor> create(Color4B color, float width, float height);
     const char* kind() const override { return "LayerColor"; }
     const char* className() const override { return "LayerColor"; }
 
@@ -31,7 +31,7 @@ protected:
 class LayerGradient : public Layer {
 public:
     // vector: the direction from the start colour to the end colour.
-    static Ptr<LayerGradient> create(Color4B start, Color4B end, Vec2 vector = {0, -1});
+    [[nodiscard]] static Ptr<LayerGradient> create(Color4B start, Color4B end, Vec2 vector = {0, -1});
     const char* kind() const override { return "LayerGradient"; }
     const char* className() const override { return "LayerGradient"; }
 

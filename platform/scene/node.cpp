@@ -59,17 +59,17 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->drawOrderStale_ = true;
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(const Ptr<Node>& child) { addChild(child, child ? child->localZ_ : 0); }
 
-void Node::addChild(Node* child, int z) { insertChild(child, z); }
+void Node::addChild(const Ptr<Node>& child, int z) { insertChild(child, z); }
 
-void Node::addChild(Node* child, int z, int tag) {
+void Node::addChild(const Ptr<Node>& child, int z, int tag) {
     if (!child) return;
     child->tag_ = tag;
     insertChild(child, z);
 }
 
-void Node::addChild(Node* child, int z, const std::string& name) {
+void Node::addChild(const Ptr<Node>& child, int z, const std::string& name) {
     if (!child) return;
     child->name_ = name;
     insertChild(child, z);
@@ -172,12 +172,12 @@ Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
-Action* Node::runAction(Action* action) {
+Action* Node::runAction(const Ptr<Action>& action) {
     Scheduler::instance().addAction(action, this);
     return action;
 }
 
-Action* Node::runAction(Action* action, int tag) {
+Action* Node::runAction(const Ptr<Action>& action, int tag) {
     if (action) action->setTag(tag);
     return runAction(action);
 }

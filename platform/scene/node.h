@@ -18,7 +18,7 @@ class Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    static Ptr<Node> create();
+    [[nodiscard]] static Ptr<Node> create();
     Node();
     ~Node() override;
 
@@ -95,10 +95,11 @@ public:
     uint64_t getArrival() const { return arrival_; }
 
     // --- children ---
-    void addChild(Node* child);
-    void addChild(Node* child, int z);
-    void addChild(Node* child, int z, int tag);
-    void addChild(Node* child, int z, const std::string& name);
+    // The parent keeps the child; what keeps what it is given takes a Ptr.
+    void addChild(const Ptr<Node>& child);
+    void addChild(const Ptr<Node>& child, int z);
+    void addChild(const Ptr<Node>& child, int z, int tag);
+    void addChild(const Ptr<Node>& child, int z, const std::string& name);
     enum class Cleanup { Yes, No };
     void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes);
     void removeChildByTag(int tag, Cleanup cleanup = Cleanup::Yes);
@@ -125,8 +126,8 @@ public:
     virtual Rect getBoundingBox() const;
 
     // --- actions ---
-    Action* runAction(Action* action);
-    Action* runAction(Action* action, int tag);
+    Action* runAction(const Ptr<Action>& action);
+    Action* runAction(const Ptr<Action>& action, int tag);
     void stopAction(Action* action);
     void stopActionByTag(int tag);  // every action with that tag
     void stopAllActions();          // this node only; children keep theirs

@@ -7,7 +7,7 @@ namespace eng {
 
 class Scene : public Node {
 public:
-    static Ptr<Scene> create();
+    [[nodiscard]] static Ptr<Scene> create();
     Scene();
     const char* kind() const override { return "Scene"; }
 };

@@ -19,7 +19,7 @@ namespace eng {
 
 class SkeletonAnimation : public Node {
 public:
-    static Ptr<SkeletonAnimation> createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
+    [[nodiscard]] static Ptr<SkeletonAnimation> createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                      float scale = 1.0f);
     ~SkeletonAnimation() override;
     const char* kind() const override { return "Skeleton"; }

@@ -26,7 +26,7 @@ void span(float mid, float rate, float alpha, float& low, float& high) {
 
 }  // namespace
 
-Ptr<ProgressTimer> ProgressTimer::create(Sprite* sprite) { return Ptr<ProgressTimer>(new ProgressTimer(sprite)); }
+Ptr<ProgressTimer> ProgressTimer::create(const Ptr<Sprite>& sprite) { return Ptr<ProgressTimer>(new ProgressTimer(sprite)); }
 
 ProgressTimer::ProgressTimer(Sprite* sprite) {
     setAnchorPoint({0.5f, 0.5f});

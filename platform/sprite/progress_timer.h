@@ -14,7 +14,7 @@ class ProgressTimer : public Node {
 public:
     enum class Type { Radial, Bar };
 
-    static Ptr<ProgressTimer> create(Sprite* sprite);
+    [[nodiscard]] static Ptr<ProgressTimer> create(const Ptr<Sprite>& sprite);
     const char* kind() const override { return "ProgressTimer"; }
 
     Sprite* getSprite() const { return sprite_.get(); }

@@ -20,7 +20,7 @@ Ptr<Sprite> Sprite::create(const std::string& filePath) {
     return sprite;
 }
 
-Ptr<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+Ptr<Sprite> Sprite::createWithSpriteFrame(const Ptr<SpriteFrame>& frame) {
     Ptr<Sprite> sprite(new Sprite());
     sprite->setSpriteFrame(frame);
     return sprite;
@@ -42,7 +42,7 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
-bool Sprite::setSpriteFrame(SpriteFrame* frame) {
+bool Sprite::setSpriteFrame(const Ptr<SpriteFrame>& frame) {
     if (!frame) {
         becomePlaceholder("", Source::Frame, "no sprite frame given");
         return false;
@@ -61,7 +61,7 @@ bool Sprite::setTexture(const std::string& filePath) {
     return true;
 }
 
-void Sprite::show(SpriteFrame* frame, const std::string& name, Source source) {
+void Sprite::show(const Ptr<SpriteFrame>& frame, const std::string& name, Source source) {
     frame_ = frame;
     pictureName_ = name;
     source_ = source;

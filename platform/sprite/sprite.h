@@ -14,12 +14,12 @@ namespace eng {
 
 class Sprite : public Node {
 public:
-    static Ptr<Sprite> createWithSpriteFrameName(const std::string& frameName);
+    [[nodiscard]] static Ptr<Sprite> createWithSpriteFrameName(const std::string& frameName);
     // A relative path names a package asset, an absolute one a file of the writable directory.
-    static Ptr<Sprite> create(const std::string& filePath);
-    static Ptr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+    [[nodiscard]] static Ptr<Sprite> create(const std::string& filePath);
+    [[nodiscard]] static Ptr<Sprite> createWithSpriteFrame(const Ptr<SpriteFrame>& frame);
     // Another sprite's picture, placeholder or not, without a second warning.
-    static Ptr<Sprite> createWithSamePicture(const Sprite& other);
+    [[nodiscard]] static Ptr<Sprite> createWithSamePicture(const Sprite& other);
 
     const char* kind() const override { return "Sprite"; }
 
@@ -27,7 +27,7 @@ public:
     // texture rectangle and the content size change. False when the sprite
     // became a placeholder.
     bool setSpriteFrame(const std::string& frameName);
-    bool setSpriteFrame(SpriteFrame* frame);
+    bool setSpriteFrame(const Ptr<SpriteFrame>& frame);
     bool setTexture(const std::string& filePath);
 
     enum class Source { Frame, File };
@@ -48,7 +48,7 @@ protected:
     Sprite();
 
 private:
-    void show(SpriteFrame* frame, const std::string& name, Source source);
+    void show(const Ptr<SpriteFrame>& frame, const std::string& name, Source source);
     void becomePlaceholder(const std::string& name, Source source, const std::string& reason);
 
     Ptr<SpriteFrame> frame_;

@@ -2,12 +2,12 @@
 
 namespace eng {
 
-Ptr<SpriteFrame> SpriteFrame::create(Texture2D* texture, Rect rect, bool rotated, Vec2 offset, Size sourceSize,
+Ptr<SpriteFrame> SpriteFrame::create(const Ptr<Texture2D>& texture, Rect rect, bool rotated, Vec2 offset, Size sourceSize,
                                      std::string name) {
     return Ptr<SpriteFrame>(new SpriteFrame(texture, rect, rotated, offset, sourceSize, std::move(name)));
 }
 
-Ptr<SpriteFrame> SpriteFrame::createWholeTexture(Texture2D* texture, std::string name) {
+Ptr<SpriteFrame> SpriteFrame::createWholeTexture(const Ptr<Texture2D>& texture, std::string name) {
     const Size size = texture ? texture->getContentSize() : Size{};
     return create(texture, {0, 0, size.width, size.height}, false, {}, size, std::move(name));
 }

@@ -14,10 +14,10 @@ namespace eng {
 class SpriteFrame : public Ref {
 public:
     // rect: in texture pixels, sized as the picture stands upright.
-    static Ptr<SpriteFrame> create(Texture2D* texture, Rect rect, bool rotated, Vec2 offset, Size sourceSize,
+    [[nodiscard]] static Ptr<SpriteFrame> create(const Ptr<Texture2D>& texture, Rect rect, bool rotated, Vec2 offset, Size sourceSize,
                                    std::string name);
     // The whole texture, untrimmed (plain files).
-    static Ptr<SpriteFrame> createWholeTexture(Texture2D* texture, std::string name);
+    [[nodiscard]] static Ptr<SpriteFrame> createWholeTexture(const Ptr<Texture2D>& texture, std::string name);
 
     Texture2D* getTexture() const { return texture_.get(); }
     Rect getRect() const { return rect_; }

@@ -26,7 +26,7 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool hasFrame(const std::string& name) const { return getSpriteFrameByName(name) != nullptr; }
     // Frames added by hand belong to no pack.
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    void addSpriteFrame(const Ptr<SpriteFrame>& frame, const std::string& name);
     void removeSpriteFrameByName(const std::string& name);
 
     // Fixtures: a frame of that size over a texture without pixels.

@@ -16,9 +16,9 @@ namespace eng {
 
 class Texture2D : public Ref {
 public:
-    static Ptr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba, std::string path);
+    [[nodiscard]] static Ptr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba, std::string path);
     // A size without pixels: fixtures and frames registered by size.
-    static Ptr<Texture2D> createBlank(int width, int height, std::string name);
+    [[nodiscard]] static Ptr<Texture2D> createBlank(int width, int height, std::string name);
     ~Texture2D() override;
 
     int getPixelsWide() const { return width_; }

@@ -19,9 +19,9 @@ enum class ResolutionPolicy {
 
 class GLView : public Ref {
 public:
-    static Ptr<GLView> create(const std::string& windowName, Size framePixels);
+    [[nodiscard]] static Ptr<GLView> create(const std::string& windowName, Size framePixels);
     // A view of the frame the process was launched with (the runner's window or surface).
-    static Ptr<GLView> create(const std::string& windowName);
+    [[nodiscard]] static Ptr<GLView> create(const std::string& windowName);
 
     const std::string& getWindowName() const { return windowName_; }
     Size getFrameSize() const { return frameSize_; }

@@ -75,7 +75,7 @@ TEST_F(Actions, ToActionsReadTheirStartOnTheFirstStepAndEndExactlyOnTheirEnd) {
 // Reaching an eased progress of 1 on the way is not the end: the curve runs
 // on past the end value and comes back, and only the end of the time lands.
 TEST_F(Actions, EasedToActionsOvershootOnTheWayAndLandWhenTheirTimeIsUp) {
-    using Wrap = Ptr<Action> (*)(IntervalAction*);
+    using Wrap = Ptr<Action> (*)(const Ptr<IntervalAction>&);
     struct Case {
         const char* name;
         Wrap wrap;
@@ -83,9 +83,9 @@ TEST_F(Actions, EasedToActionsOvershootOnTheWayAndLandWhenTheirTimeIsUp) {
         float progress;  // the eased progress there
     };
     const Case cases[] = {
-        {"back out", [](IntervalAction* a) { return Ptr<Action>(EaseBackOut::create(a)); }, 35, 1.09999f},
-        {"elastic out", [](IntervalAction* a) { return Ptr<Action>(EaseElasticOut::create(a)); }, 9, 1.35355f},
-        {"back in", [](IntervalAction* a) { return Ptr<Action>(EaseBackIn::create(a)); }, 25, -0.09999f},
+        {"back out", [](const Ptr<IntervalAction>& a) { return Ptr<Action>(EaseBackOut::create(a)); }, 35, 1.09999f},
+        {"elastic out", [](const Ptr<IntervalAction>& a) { return Ptr<Action>(EaseElasticOut::create(a)); }, 9, 1.35355f},
+        {"back in", [](const Ptr<IntervalAction>& a) { return Ptr<Action>(EaseBackIn::create(a)); }, 25, -0.09999f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

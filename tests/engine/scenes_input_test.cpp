@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -205,6 +206,23 @@ TEST(Nodes, ANodeOrAnAncestorOfItIsNeverAddedAsItsChild) {
     EXPECT_EQ(leaf->getChildrenCount(), 0u);
     EXPECT_EQ(root->getParent(), nullptr);
     EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
+// A raw pointer comes only from a named owner: one from a temporary would dangle at once.
+static_assert(std::is_convertible_v<Ptr<Node>&, Node*>);
+static_assert(!std::is_convertible_v<Ptr<Node>, Node*>);
+static_assert(!std::is_convertible_v<Ptr<Node>&&, Node*>);
+
+TEST(Nodes, WhatKeepsANewNodeTakesItWholeFromATemporary) {
+    auto parent = Node::create();
+    parent->addChild(Node::create(), 0, 7);
+    Node* child = parent->getChildByTag(7);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->referenceCount(), 1) << "the parent is its one owner";
+    Action* action = child->runAction(DelayTime::create(1.0));
+    EXPECT_EQ(action->referenceCount(), 1) << "the scheduler is its one owner";
+    EXPECT_TRUE(Node::create()) << "testing a temporary is safe";
+    child->stopAllActions();
 }
 
 }  // namespace
