@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
 #include "platform/jni/host_call_log.h"
+#include "support/records.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ protected:
     }
 
     // "Class.method" of each call that reached a method of the host.
-    static std::vector<std::string> calls() {
-        std::vector<std::string> out;
-        for (const auto& r : eng::hostCallLog()) {
-            const std::string cls = r.classPath.substr(r.classPath.rfind('/') + 1);
-            out.push_back(cls + "." + r.method + (r.outcome == eng::HostCallOutcome::Returned ? "" : " (failed)"));
-        }
-        return out;
-    }
+    static std::vector<std::string> calls() { return records::hostCalls(records::Failures::Marked); }
 
     eng::FakeHost host;
     eng::ScopedHostBackend useIt{host};

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "../game/game_fixture.h"
 #include "core/tarvo_res.h"
+#include "harness/fake_host.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/random.h"
-#include "harness/fake_host.h"
 #include "platform/scene/director.h"
 #include "screens/screen_frame.h"
+#include "support/game_fixture.h"
+#include "support/records.h"
 
 class EffectsProbeScreen : public ScreenFrame {
 public:
@@ -57,27 +58,9 @@ protected:
         while (elapsed() < seconds - 1e-9) game.step();
     }
 
-    struct Played {
-        std::string sound;  // without ".ogg"
-        double at;
-        bool loop;
-    };
-    std::vector<Played> effectsPlayed() const {
-        std::vector<Played> out;
-        for (const eng::AudioCall& call : eng::AudioEngine::callLog()) {
-            if (call.op != eng::AudioOp::PlayEffect) continue;
-            std::string sound = call.path;
-            if (sound.size() > 4 && sound.ends_with(".ogg")) sound.resize(sound.size() - 4);
-            out.push_back({sound, call.time - start, call.loop});
-        }
-        return out;
-    }
-    std::vector<double> timesOf(const std::string& sound) const {
-        std::vector<double> out;
-        for (const Played& p : effectsPlayed())
-            if (p.sound == sound) out.push_back(p.at);
-        return out;
-    }
+    // The sounds played, timed from the start.
+    std::vector<records::Played> effectsPlayed() const { return records::effectsPlayed(start); }
+    std::vector<double> timesOf(const std::string& sound) const { return records::timesOf(sound, start); }
 
     template <typename T>
     std::vector<T*> childrenOf() const {

@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/tarvo_audio.h"
-#include "game_fixture.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/director.h"
+#include "support/game_fixture.h"
+#include "support/records.h"
 
 namespace {
 
 class AudioService : public GameTest {
 protected:
+    // Effects and tracks started, in order.
     static std::vector<eng::AudioCall> plays() {
-        std::vector<eng::AudioCall> out;
-        for (const auto& c : eng::AudioEngine::callLog())
-            if (c.op == eng::AudioOp::PlayEffect || c.op == eng::AudioOp::PlayMusic) out.push_back(c);
-        return out;
+        return records::audioCalls({eng::AudioOp::PlayEffect, eng::AudioOp::PlayMusic});
     }
 };
 

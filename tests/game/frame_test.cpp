@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/director.h"
 #include "screens/screen_frame.h"
+#include "support/game_fixture.h"
 
 namespace {
 

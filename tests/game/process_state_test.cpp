@@ -10,11 +10,11 @@
 #include "ads/tarvo_ads.h"
 #include "ads/tarvo_internal_ads.h"
 #include "core/tarvo_res.h"
-#include "game_fixture.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/random.h"
 #include "platform/scene/director.h"
+#include "support/game_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "core/game_tables.h"
 #include "core/label_formats.h"
 #include "core/progress.h"
-#include "game_fixture.h"
 #include "platform/base/local_clock.h"
 #include "platform/scene/node.h"
+#include "support/game_fixture.h"
 
 namespace {
 

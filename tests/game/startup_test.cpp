@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game_application.h"
-#include "game_fixture.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/director.h"
 #include "screens/screen_frame.h"
+#include "support/game_fixture.h"
 
 namespace {
 

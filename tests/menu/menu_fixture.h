@@ -8,17 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "../game/game_fixture.h"
 #include "ads/tarvo_ads.h"
 #include "ads/tarvo_internal_ads.h"
 #include "core/tarvo_res.h"
+#include "harness/fake_host.h"
+#include "harness/menu_test_hooks.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/random.h"
-#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
-#include "harness/menu_test_hooks.h"
 #include "platform/scene/director.h"
 #include "screens/scene_menu.h"
+#include "support/game_fixture.h"
+#include "support/records.h"
+
+using records::effects;
+using records::hostCallCount;
+using records::hostCalls;
+using records::played;
 
 class MenuTest : public GameTest {
 protected:
@@ -55,34 +61,6 @@ protected:
     static eng::Vec2 centreOf(const eng::Node* node) {
         const eng::Rect box = node->getBoundingBox();
         return {box.midX(), box.midY()};
-    }
-
-    // The effects played since the last clear, in order.
-    static std::vector<std::string> effects() {
-        std::vector<std::string> out;
-        for (const auto& call : eng::AudioEngine::callLog()) {
-            if (call.op == eng::AudioOp::PlayEffect) out.push_back(call.path);
-        }
-        return out;
-    }
-    static int played(const std::string& effect) {
-        int n = 0;
-        for (const auto& e : effects()) n += e == effect + ".ogg" ? 1 : 0;
-        return n;
-    }
-
-    // "Class.method" of every host call since the last clear.
-    static std::vector<std::string> hostCalls() {
-        std::vector<std::string> out;
-        for (const auto& r : eng::hostCallLog()) {
-            out.push_back(r.classPath.substr(r.classPath.rfind('/') + 1) + "." + r.method);
-        }
-        return out;
-    }
-    static int hostCallCount(const std::string& classDotMethod) {
-        int n = 0;
-        for (const auto& c : hostCalls()) n += c == classDotMethod ? 1 : 0;
-        return n;
     }
 
     static size_t transitions() { return eng::Director::instance().transitionLog().size(); }

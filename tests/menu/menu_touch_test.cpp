@@ -10,10 +10,8 @@ constexpr eng::Vec2 kEmptySpot{150, 650};
 std::vector<int> subtitlesPlayed() {
     std::vector<int> out;
     const std::string prefix = "sfx/title_sub";
-    for (const auto& call : eng::AudioEngine::callLog()) {
-        if (call.op == eng::AudioOp::PlayEffect && call.path.rfind(prefix, 0) == 0) {
-            out.push_back(call.path[prefix.size()] - '0');
-        }
+    for (const std::string& path : effects()) {
+        if (path.starts_with(prefix)) out.push_back(path[prefix.size()] - '0');
     }
     return out;
 }

@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "../game/game_fixture.h"
 #include "ads/native_ads.h"
 #include "build_settings.h"
-#include "platform/base/engine_time.h"
 #include "harness/fake_host.h"
+#include "platform/base/engine_time.h"
 #include "platform/jni/host_call_log.h"
 #include "platform/net/http_client.h"
 #include "platform/net/net_limits.h"
 #include "platform/net/server_addresses.h"
 #include "platform/system/url_opener.h"
+#include "support/game_fixture.h"
+#include "support/records.h"
 #include "tools/loopback/sample_servers.h"
 
 class NativeAdsTest : public GameTest {
@@ -85,11 +86,7 @@ protected:
 
     // The host calls of one method since the log was last cleared.
     static std::vector<eng::HostCallRecord> hostCalls(const std::string& method) {
-        std::vector<eng::HostCallRecord> out;
-        for (const auto& record : eng::hostCallLog()) {
-            if (record.method == method) out.push_back(record);
-        }
-        return out;
+        return records::hostCallsOf(method);
     }
 
     static bool impressionsSettle() { return eng::HttpClient::shared().waitUntilIdle(kBound); }

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "../game/game_fixture.h"
 #include "build_settings.h"
 #include "core/game_servers.h"
+#include "harness/fake_host.h"
 #include "host/host_classes.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/random.h"
-#include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
 #include "platform/net/net_activity.h"
 #include "platform/net/net_limits.h"
@@ -26,6 +25,7 @@
 #include "platform/scene/director.h"
 #include "platform/sprite/placeholder_log.h"
 #include "platform/sprite/sprite_frame_cache.h"
+#include "support/game_fixture.h"
 #include "tools/loopback/loopback_server.h"
 
 namespace splash_test {

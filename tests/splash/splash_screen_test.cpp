@@ -7,6 +7,7 @@
 #include "platform/input/event_dispatcher.h"
 #include "screens/scene_splash.h"
 #include "splash_fixture.h"
+#include "support/records.h"
 
 namespace splash_test {
 namespace {
@@ -17,15 +18,6 @@ constexpr const char* kStreak = "SceneSplash/Line.png";
 class Splash : public SplashTest {
 protected:
     SceneSplash* splash() const { return dynamic_cast<SceneSplash*>(game.screenLayer()); }
-
-    // Seconds since the launch at which each audio call of `op` on `path` was made.
-    static std::vector<double> audioTimes(eng::AudioOp op, const std::string& path) {
-        std::vector<double> times;
-        for (const eng::AudioCall& call : eng::AudioEngine::callLog()) {
-            if (call.op == op && call.path == path) times.push_back(call.time);
-        }
-        return times;
-    }
 };
 
 TEST_F(Splash, OnAWideWindowThePicturesStayCentredWhileTheStreaksKeepTheirFixedRange) {
@@ -117,8 +109,8 @@ TEST_F(Splash, TheLogoRisesFadesInAndTheJinglePlaysAtHalfASecond) {
     EXPECT_EQ(maker->getOpacity(), 255);
     EXPECT_EQ(stroke->getOpacity(), 255);
 
-    EXPECT_EQ(audioTimes(eng::AudioOp::PreloadEffect, "sfx/tarvostudio.ogg"), std::vector<double>{0.0});
-    const auto jingle = audioTimes(eng::AudioOp::PlayEffect, "sfx/tarvostudio.ogg");
+    EXPECT_EQ(records::audioTimes(eng::AudioOp::PreloadEffect, "sfx/tarvostudio.ogg"), std::vector<double>{0.0});
+    const auto jingle = records::audioTimes(eng::AudioOp::PlayEffect, "sfx/tarvostudio.ogg");
     ASSERT_EQ(jingle.size(), 1u);
     EXPECT_NEAR(jingle[0], 0.5, kFrame + 1e-9);
 }
@@ -203,7 +195,7 @@ TEST_F(Splash, TheBarFillsOneSeventhPerPackAFifthOfASecondApartThenTheIntroFollo
     EXPECT_EQ(transitions[1].incomingLayerClass, "SceneLoading");
     EXPECT_EQ(transitions[1].duration, 0.0f);
     EXPECT_EQ(transitions[1].frame - barFrame, 54u);
-    EXPECT_EQ(audioTimes(eng::AudioOp::UnloadEffect, "sfx/tarvostudio.ogg").size(), 1u);
+    EXPECT_EQ(records::audioTimes(eng::AudioOp::UnloadEffect, "sfx/tarvostudio.ogg").size(), 1u);
     EXPECT_TRUE(eng::placeholderWarnings().empty());
 }
 

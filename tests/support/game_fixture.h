@@ -1,6 +1,10 @@
 #pragma once
-// Starts the game headless in a fresh writable folder, every test as a new
-// process would; the tear-down shuts the game down the same way.
+// The game fixture every area's fixture builds on: each test starts as a new
+// process would (eng::ProcessState::restart) in a fresh writable folder over
+// the built assets, launches the game headless when it asks (`launch`), and
+// the tear-down shuts it down the same way. A test that changes something the
+// process was started with (a fixed date, network limits, a server address)
+// puts it back in its own TearDown. Queries over the records: records.h.
 
 #include <gtest/gtest.h>
 
