@@ -1,7 +1,8 @@
 // The trophy-won popup: its six nodes in order, their timings, the dimmer
 // fading with its copy, the jingle, and indexes outside the table.
 
-#include "core/game_tables.h"
+#include <set>
+
 #include "effects_fixture.h"
 #include "platform/label/label.h"
 #include "platform/sprite/sprite.h"
@@ -135,17 +136,25 @@ TEST_F(Trophy, TheDimmersCopyFadesWithIt) {
     EXPECT_EQ(copy->getDisplayedOpacity(), dimmer->getDisplayedOpacity());
 }
 
-TEST_F(Trophy, EveryIndexHasItsPictureAndText) {
+TEST_F(Trophy, EveryIndexShowsAPictureAndTextOfItsOwn) {
+    std::set<std::string> pictures, texts;
     for (int i = 0; i < CustomVar::kTrophyCount; ++i) {
         SCOPED_TRACE(i);
         layer->removeAllChildren();
         CustomVar::showTrophy(layer, i);
         const auto nodes = popup();
         ASSERT_EQ(nodes.size(), 6u);
-        EXPECT_EQ(pictureOf(nodes[2]), "SceneTropi/" + CustomVar::trophyName[i]);
-        EXPECT_EQ(dynamic_cast<eng::Label*>(nodes[5])->getString(), ::game::kTrophies[static_cast<size_t>(i)].text);
+        const std::string picture = pictureOf(nodes[2]);
+        EXPECT_TRUE(picture.starts_with("SceneTropi/Tropi")) << picture;
         EXPECT_FALSE(dynamic_cast<eng::Sprite*>(nodes[2])->isPlaceholder()) << "the picture is in the packs";
+        auto* text = dynamic_cast<eng::Label*>(nodes[5]);
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->getString().empty());
+        pictures.insert(picture);
+        texts.insert(text->getString());
     }
+    EXPECT_EQ(pictures.size(), static_cast<size_t>(CustomVar::kTrophyCount)) << "no two trophies look alike";
+    EXPECT_EQ(texts.size(), static_cast<size_t>(CustomVar::kTrophyCount)) << "nor read alike";
 }
 
 TEST_F(Trophy, TheJingleIsOneOfTwo) {

@@ -35,6 +35,8 @@ TEST_F(ProcessStateTest, ShutdownLeavesWhatANewProcessWouldFindButKeepsTheStored
     // What a run leaves behind.
     CustomVar::statusTrophy[3] = 1;
     CustomVar::sayurMakan = 4;
+    CustomVar::tanggalMain[6] = "03-07-2026";
+    CustomVar::posX = 402;
     GlobalVar::language = 1;
     TarvoAds::_isFirstAd = false;
     TarvoAds::_crossInterstitialCounter = 2;
@@ -60,6 +62,8 @@ TEST_F(ProcessStateTest, ShutdownLeavesWhatANewProcessWouldFindButKeepsTheStored
     EXPECT_TRUE(eng::capturedLog().empty());
     EXPECT_EQ(CustomVar::statusTrophy[3], 0);
     EXPECT_EQ(CustomVar::sayurMakan, 1);
+    EXPECT_EQ(CustomVar::tanggalMain[6], "-") << "never played";
+    EXPECT_EQ(CustomVar::posX, 252) << "the firework cycle starts over";
     EXPECT_EQ(CustomVar::jarakX, 0);
     EXPECT_EQ(GlobalVar::winSize, eng::Size{});
     EXPECT_EQ(GlobalVar::language, 0);

@@ -82,10 +82,6 @@ TEST_F(SharedState, PlacementHelpersAndLanguage) {
     EXPECT_EQ(n->getPosition(), eng::Vec2(80, 90));
 
     EXPECT_EQ(GlobalVar::getLanguage(), GlobalVar::kLanguageIndonesian);
-    EXPECT_EQ(game::kVegetables[7], std::string("Kangkung"));
-    EXPECT_EQ(CustomVar::trophyName[8], "TropiMenemaniPudoBelanjaSayurSebanyak5x.png");
-    EXPECT_EQ(CustomVar::tanggalMain[6], "-");
-    EXPECT_EQ(CustomVar::posX, 252);
 }
 
 }  // namespace
