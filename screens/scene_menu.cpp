@@ -56,7 +56,6 @@ bool SceneMenu::init() {
     if (!ScreenFrame::init()) return false;
     busyTovika = busySayur = busyTitle = 0;
     lastSubtitle = 0;
-    exitState_ = ExitState::Closed;
     addPictures();
     addVegetables();
     addButtons();

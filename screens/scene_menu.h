@@ -10,6 +10,7 @@
 #include "platform/menu/menu_item_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/sprite/sprite.h"
+#include "screens/menu_exit_dialog.h"
 #include "screens/screen_frame.h"
 
 class SceneMenu : public ScreenFrame {
@@ -27,13 +28,6 @@ public:
         kToMoreApps = 5,
         kToGoodbye = 6,
     };
-
-    // The exit flow. Hiding acts only on an open dialog and showing only on a
-    // closed one, so the dialog's nodes always start a move from their rest place.
-    enum class ExitState { Closed, Opening, Open, Closing };
-    ExitState exitState() const { return exitState_; }
-    // A request within 0.5 s of the previous one is ignored.
-    bool exitBusy() const { return exitState_ == ExitState::Opening || exitState_ == ExitState::Closing; }
 
     void playOpening();
     void afterOpening();
@@ -56,9 +50,6 @@ public:
     void ButtonBermainCallback(eng::MenuItem* sender);
     void ButtonKhususOrangTuaCallback(eng::MenuItem* sender);
     void ButtonTropiCallback(eng::MenuItem* sender);
-    void ButtonCloseCallback(eng::MenuItem* sender);
-    void ButtonReviewCallback(eng::MenuItem* sender);
-    void ButtonExitCallback(eng::MenuItem* sender);
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
@@ -83,15 +74,7 @@ public:
     uint8_t busySayur = 0;  // one flag for all three slots
     uint8_t busyTitle = 0;
 
-    // The exit dialog.
-    eng::Sprite* exitDim = nullptr;
-    eng::Sprite* exitPanel = nullptr;
-    eng::Sprite* exitTitle = nullptr;
-    eng::Sprite* exitText = nullptr;
-    eng::Menu* exitMenu = nullptr;
-    eng::MenuItemSprite* buttonReview = nullptr;
-    eng::MenuItemSprite* buttonExit = nullptr;
-    eng::MenuItemSprite* buttonClose = nullptr;
+    MenuExitDialog* exitDialog = nullptr;
 
     int lastSubtitle = 0;
 
@@ -109,9 +92,4 @@ private:
 
     void leaveBy(CloseCode code);
     void leaveToPromotion();
-    void openOwnDialog();
-    void closeOwnDialog();
-    void afterExitMove(float seconds, ExitState next);
-
-    ExitState exitState_ = ExitState::Closed;
 };

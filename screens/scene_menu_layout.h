@@ -49,19 +49,17 @@ inline constexpr const char* kPromoMark = "internal/AdColor.png";
 inline constexpr eng::Vec2 kPromoMarkOffset{0, 40};
 inline constexpr float kAdMarkScale = 0.75f;
 
-// The exit dialog: each part where it rests while hidden, and the panel's
-// parts where they slide to when shown. The buttons grow in place.
+// The exit dialog, above the menu's pictures and buttons: each part where it
+// rests while hidden, and the panel's parts where they slide to when shown.
+// The buttons grow in place, above the parts.
 inline constexpr int kDialogZ = 2;
-inline constexpr int kDialogMenuZ = 5;
-inline constexpr Placement kDim{.picture = "BGTransparan.png", .position = {512, 384}, .z = kDialogZ};
-inline constexpr Placement kPanel{
-    .picture = "SceneExit/PanelDialog.png", .position = {512, 1152}, .z = kDialogZ, .scale = 0.9f};
+inline constexpr int kDialogButtonsZ = 1;
+inline constexpr Placement kDim{.picture = "BGTransparan.png", .position = {512, 384}};
+inline constexpr Placement kPanel{.picture = "SceneExit/PanelDialog.png", .position = {512, 1152}, .scale = 0.9f};
 inline constexpr eng::Vec2 kPanelShown{512, 384};
-inline constexpr Placement kDialogTitle{
-    .picture = "TitleGame.png", .position = {512, 1274}, .z = kDialogZ, .scale = 0.9f};
+inline constexpr Placement kDialogTitle{.picture = "TitleGame.png", .position = {512, 1274}, .scale = 0.9f};
 inline constexpr eng::Vec2 kDialogTitleShown{512, 506};
-inline constexpr Placement kDialogText{
-    .picture = "SceneExit/TextExit.png", .position = {512, 1043}, .z = kDialogZ, .scale = 0.9f};
+inline constexpr Placement kDialogText{.picture = "SceneExit/TextExit.png", .position = {512, 1043}, .scale = 0.9f};
 inline constexpr eng::Vec2 kDialogTextShown{512, 275};
 inline constexpr Placement kCloseButton{.picture = "ButtonClose1.png", .position = {817, 612}};
 inline constexpr Placement kReviewButton{.picture = "SceneExit/ButtonReview1.png", .position = {512, 192}};

@@ -23,13 +23,14 @@ protected:
     // Every part of the dialog at its hidden or its shown place.
     void expectDialog(bool shown) {
         const float jx = static_cast<float>(CustomVar::jarakX);
-        EXPECT_EQ(menu->exitDim->getOpacity(), shown ? 255 : 0);
-        EXPECT_EQ(menu->exitPanel->getPosition(), shown ? eng::Vec2(512, 384) : eng::Vec2(512, 1152));
-        EXPECT_EQ(menu->exitTitle->getPosition(), shown ? eng::Vec2(512, 506) : eng::Vec2(512, 1274));
-        EXPECT_EQ(menu->exitText->getPosition(), shown ? eng::Vec2(512, 275) : eng::Vec2(512, 1043));
-        EXPECT_FLOAT_EQ(menu->buttonClose->getScale(), shown ? 1.0f : 0.0f);
-        EXPECT_FLOAT_EQ(menu->buttonReview->getScale(), shown ? 1.0f : 0.0f);
-        EXPECT_EQ(menu->buttonExit->getPosition(), shown ? eng::Vec2(120 - jx, 715) : eng::Vec2(-480 - jx, 715));
+        EXPECT_EQ(menu->exitDialog->dim->getOpacity(), shown ? 255 : 0);
+        EXPECT_EQ(menu->exitDialog->panel->getPosition(), shown ? eng::Vec2(512, 384) : eng::Vec2(512, 1152));
+        EXPECT_EQ(menu->exitDialog->title->getPosition(), shown ? eng::Vec2(512, 506) : eng::Vec2(512, 1274));
+        EXPECT_EQ(menu->exitDialog->text->getPosition(), shown ? eng::Vec2(512, 275) : eng::Vec2(512, 1043));
+        EXPECT_FLOAT_EQ(menu->exitDialog->buttonClose->getScale(), shown ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(menu->exitDialog->buttonReview->getScale(), shown ? 1.0f : 0.0f);
+        EXPECT_EQ(menu->exitDialog->buttonExit->getPosition(),
+                  shown ? eng::Vec2(120 - jx, 715) : eng::Vec2(-480 - jx, 715));
         EXPECT_EQ(menu->buttonTropi->isVisible(), !shown);
         EXPECT_EQ(menu->freeze, shown ? 1 : 0);
     }
@@ -40,20 +41,20 @@ protected:
 TEST_F(ExitFlow, TheBackKeyOpensTheDialogAndCloses_ItEachAfterHalfASecond) {
     expectDialog(false);
     back();
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Opening);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Opening);
     EXPECT_EQ(menu->freeze, 1);
     EXPECT_FALSE(menu->buttonTropi->isVisible());
     back();  // within the lock: ignored
     game.runSeconds(0.5);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Open);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Open);
     expectDialog(true);
 
     back();
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Closing);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closing);
     EXPECT_TRUE(menu->buttonTropi->isVisible());
     back();  // within the lock: ignored
     game.runSeconds(0.5);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Closed);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closed);
     expectDialog(false);
 
     // And once more, to the same places.
@@ -66,9 +67,9 @@ TEST_F(ExitFlow, TheBackKeyOpensTheDialogAndCloses_ItEachAfterHalfASecond) {
 TEST_F(ExitFlow, CloseAndReviewAnswerOnlyOnceGrownAndReviewKeepsTheDialogOpen) {
     back();
     game.runSeconds(0.4);  // still growing
-    menu->ButtonCloseCallback(menu->buttonClose);
-    menu->ButtonReviewCallback(menu->buttonReview);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Opening);
+    menu->exitDialog->ButtonCloseCallback(menu->exitDialog->buttonClose);
+    menu->exitDialog->ButtonReviewCallback(menu->exitDialog->buttonReview);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Opening);
     EXPECT_EQ(hostCallCount("CreativeWrapper.showRate"), 0);
     EXPECT_EQ(played("sfx/touch"), 0);
 
@@ -77,12 +78,12 @@ TEST_F(ExitFlow, CloseAndReviewAnswerOnlyOnceGrownAndReviewKeepsTheDialogOpen) {
     game.stepFrames(2);
     EXPECT_EQ(hostCallCount("CreativeWrapper.showRate"), 1);
     EXPECT_EQ(played("sfx/touch"), 1);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Open);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Open);
     EXPECT_EQ(menu->freeze, 1);
 
     ASSERT_TRUE(eng::tapMenuItem(menu, "ButtonClose1.png"));
     game.stepFrames(2);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Closing);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closing);
     EXPECT_EQ(played("sfx/touch"), 2);
     game.runSeconds(0.5);
     expectDialog(false);
@@ -109,18 +110,18 @@ TEST_F(ExitFlow, ExitLeadsToTheGoodbyeScreenOnlyOnceTheDialogHasOpened) {
     const float jx = static_cast<float>(CustomVar::jarakX);
     back();
     game.runSeconds(0.2);
-    menu->ButtonExitCallback(menu->buttonExit);  // still sliding in
+    menu->exitDialog->ButtonExitCallback(menu->exitDialog->buttonExit);  // still sliding in
     EXPECT_EQ(menu->closeCode, 0);
     game.runSeconds(0.4);
     back();
     game.runSeconds(0.1);
-    menu->ButtonExitCallback(menu->buttonExit);  // sliding out
+    menu->exitDialog->ButtonExitCallback(menu->exitDialog->buttonExit);  // sliding out
     EXPECT_EQ(menu->closeCode, 0);
     game.runSeconds(0.5);
 
     back();
     game.runSeconds(0.6);
-    EXPECT_EQ(menu->buttonExit->getPosition(), (eng::Vec2{120 - jx, 715}));
+    EXPECT_EQ(menu->exitDialog->buttonExit->getPosition(), (eng::Vec2{120 - jx, 715}));
     const size_t before = transitions();
     eng::AudioEngine::clearCallLog();
     ASSERT_TRUE(eng::tapMenuItem(menu, "SceneExit/ButtonExit1.png"));
@@ -167,7 +168,7 @@ TEST_F(ExitFlow, RegressionHidingWhenNoDialogIsOpenMovesNothing) {
         {"close while closed, as the popup's close handler would",
          [this] {
              TarvoInternalAds::isShowingExitAds = true;
-             menu->ButtonCloseCallback(nullptr);
+             menu->exitDialog->ButtonCloseCallback(nullptr);
              TarvoInternalAds::isShowingExitAds = false;
          }},
         {"close racing the opening lock",
@@ -175,7 +176,7 @@ TEST_F(ExitFlow, RegressionHidingWhenNoDialogIsOpenMovesNothing) {
              back();
              game.runSeconds(0.2);
              TarvoInternalAds::isShowingExitAds = true;
-             menu->ButtonCloseCallback(nullptr);
+             menu->exitDialog->ButtonCloseCallback(nullptr);
              TarvoInternalAds::isShowingExitAds = false;
              game.runSeconds(0.4);
              back();
@@ -194,7 +195,7 @@ TEST_F(ExitFlow, RegressionHidingWhenNoDialogIsOpenMovesNothing) {
         SCOPED_TRACE(c.name);
         c.stray();
         game.runSeconds(0.6);
-        ASSERT_EQ(menu->exitState(), SceneMenu::ExitState::Closed);
+        ASSERT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closed);
         expectDialog(false);
         back();
         game.runSeconds(0.5);
@@ -209,9 +210,9 @@ TEST_F(ExitFlow, RegressionABackKeyRightAfterAMainButtonMovesNoDialogPart) {
     menu->ButtonTropiCallback(menu->buttonTropi);
     menu->onKeyPressed(eng::kKeyBack, nullptr);
     menu->onKeyPressed(eng::kKeyBack, nullptr);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Closed);
-    EXPECT_EQ(menu->exitPanel->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(menu->buttonExit->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closed);
+    EXPECT_EQ(menu->exitDialog->panel->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(menu->exitDialog->buttonExit->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(menu->buttonTropi->isVisible());
 }
 
@@ -219,7 +220,7 @@ TEST_F(ExitFlow, OtherKeysDoNothing) {
     game.key(5);
     game.key(66);
     game.runSeconds(0.6);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Closed);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closed);
     EXPECT_EQ(menu->freeze, 0);
 }
 

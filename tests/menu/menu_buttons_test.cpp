@@ -50,7 +50,7 @@ TEST_F(Buttons, TheMainButtonsDoNothingWhileTheExitDialogIsOpen) {
     game.runSeconds(1.0);
     game.key(eng::kKeyBack);
     game.runSeconds(0.6);
-    ASSERT_EQ(menu->exitState(), SceneMenu::ExitState::Open);
+    ASSERT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Open);
     const size_t before = transitions();
     eng::AudioEngine::clearCallLog();
     for (const char* picture : {"SceneMenu/ButtonBelajar1.png", "SceneMenu/ButtonBermain1.png",
@@ -61,7 +61,7 @@ TEST_F(Buttons, TheMainButtonsDoNothingWhileTheExitDialogIsOpen) {
     EXPECT_EQ(transitions(), before);
     EXPECT_EQ(played("sfx/touch"), 0);
     EXPECT_EQ(menu->closeCode, 0);
-    EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Open);
+    EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Open);
 }
 
 // Only the first leave builds a next screen, whatever asks for another
@@ -85,13 +85,13 @@ TEST_F(Buttons, RegressionASecondLeaveBeforeTheSceneChangeIsIgnored) {
         // Everything else that could leave, at once.
         menu->ButtonBermainCallback(menu->buttonBermain);
         menu->ButtonTropiCallback(menu->buttonTropi);
-        menu->ButtonExitCallback(menu->buttonExit);
+        menu->exitDialog->ButtonExitCallback(menu->exitDialog->buttonExit);
         menu->onKeyPressed(eng::kKeyBack, nullptr);
         game.stepFrames(2);
         ASSERT_EQ(transitions(), before + 1);
         EXPECT_EQ(lastTransition().incomingLayerClass, c.next);
         EXPECT_EQ(hostCallCount("FirebaseWrapper.logScreen"), 2);  // the menu and one next screen
-        EXPECT_EQ(menu->exitState(), SceneMenu::ExitState::Closed);
+        EXPECT_EQ(menu->exitDialog->state(), MenuExitDialog::State::Closed);
     }
 }
 
@@ -100,8 +100,8 @@ TEST_F(Buttons, RegressionTheExitButtonLeavesOnce) {
     game.key(eng::kKeyBack);
     game.runSeconds(0.6);
     const size_t before = transitions();
-    menu->ButtonExitCallback(menu->buttonExit);
-    menu->ButtonExitCallback(menu->buttonExit);
+    menu->exitDialog->ButtonExitCallback(menu->exitDialog->buttonExit);
+    menu->exitDialog->ButtonExitCallback(menu->exitDialog->buttonExit);
     game.step();
     EXPECT_EQ(transitions(), before + 1);
     EXPECT_EQ(hostCallCount("FirebaseWrapper.logScreen"), 2);

@@ -113,7 +113,7 @@ TEST_F(SquareTablet, RightEdgeButtonsKeepTheirDistanceWithoutAMargin) {
     EXPECT_EQ(CustomVar::jarakX, 0);
     EXPECT_EQ(menu->getPositionX(), 0.0f);
     EXPECT_EQ(menu->promo->getPosition(), (eng::Vec2{774, 38}));
-    EXPECT_EQ(menu->buttonExit->getPosition(), (eng::Vec2{-480, 715}));
+    EXPECT_EQ(menu->exitDialog->buttonExit->getPosition(), (eng::Vec2{-480, 715}));
 }
 
 TEST_F(Layout, TheEntranceBringsTheButtonsInAndTheMenuTakesTouchesAtOnce) {
