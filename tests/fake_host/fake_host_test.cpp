@@ -10,6 +10,7 @@
 #include "core/tarvo_analytics.h"
 #include "host/host_bridge.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "harness/fake_host.h"
 #include "platform/jni/host_call_log.h"
 
@@ -29,8 +30,7 @@ class FakeHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::setLogEcho(eng::LogEcho::Silent);
-        eng::clearHostCallLog();
-        eng::clearCapturedLog();
+        eng::ProcessState::restart();
     }
     eng::FakeHost host;
     eng::ScopedHostBackend useFake{host};

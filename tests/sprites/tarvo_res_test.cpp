@@ -26,10 +26,6 @@ protected:
         SpriteTest::SetUp();
         SpriteFrameCache::instance().registerFrame("ButtonBack1.png", {200, 100});
     }
-    void TearDown() override {
-        TarvoRes::mode = TarvoRes::kModeFrames;
-        SpriteTest::TearDown();
-    }
     static Sprite* pressedOf(MenuItemSprite* item) { return static_cast<Sprite*>(item->getSelectedImage()); }
 };
 

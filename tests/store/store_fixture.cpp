@@ -13,10 +13,9 @@ void StoreFixture::SetUp() {
     folder_ = pattern;
     path_ = folder_ + "/UserDefault.store";
     eng::setLogEcho(eng::LogEcho::Silent);
-    eng::clearCapturedLog();
+    eng::ProcessState::restart();
     store().setWriteFaultHook(nullptr);
     store().setFilePath(path_);
-    store().clearWriteLog();
 }
 
 void StoreFixture::TearDown() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/store/key_value_store.h"
 
 namespace eng {

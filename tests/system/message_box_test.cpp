@@ -5,14 +5,14 @@
 #include <thread>
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/system/message_box.h"
 
 class MessageBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::setLogEcho(eng::LogEcho::Silent);
-        eng::clearMessageBoxLog();
-        eng::clearCapturedLog();
+        eng::ProcessState::restart();
     }
 };
 

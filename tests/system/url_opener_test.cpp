@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/system/url_opener.h"
 
 class UrlOpenerTest : public ::testing::Test {
@@ -11,8 +12,7 @@ protected:
         eng::setLogEcho(eng::LogEcho::Silent);
         defaults_ = eng::allowedUrlSchemes();
         eng::setBrowserLaunch(eng::BrowserLaunch::Off);
-        eng::clearUrlOpenLog();
-        eng::clearCapturedLog();
+        eng::ProcessState::restart();
     }
     void TearDown() override { eng::setAllowedUrlSchemes(defaults_); }
 
