@@ -1,5 +1,7 @@
 #include "core/progress.h"
 
+#include <limits>
+
 #include "core/custom_var.h"
 #include "core/game_tables.h"
 #include "platform/base/local_clock.h"
@@ -18,9 +20,11 @@ void countUse(int activity) {
     const int n = store.getInt(countKey, CustomVar::jumlahPemakaian[activity]);
     CustomVar::jumlahPemakaian[activity] = n;
     if (n == 0) store.setString(keys::firstUseDate(activity), eng::LocalClock::todayDayMonthYear());
-    CustomVar::jumlahPemakaian[activity] = n + 1;
-    store.setInt(countKey, n + 1);
+    CustomVar::jumlahPemakaian[activity] = countedOnce(n);
+    store.setInt(countKey, CustomVar::jumlahPemakaian[activity]);
 }
+
+int countedOnce(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
 
 bool awardTrophy(int index) {
     if (index < 0 || index >= CustomVar::kTrophyCount) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/game_tables.h"
 #include "core/label_formats.h"
 #include "core/progress.h"
@@ -35,6 +37,14 @@ TEST_F(SharedState, UseCountStoresTheFirstDateOnceAndCountsEveryEntryAcrossARest
     EXPECT_EQ(store.getString("dates3", "-"), "03-07-2026");
     EXPECT_EQ(store.getInt("jumlahPemakaian3", -1), 2);
     EXPECT_EQ(CustomVar::jumlahPemakaian[3], 2);
+}
+
+TEST_F(SharedState, AUseCountAtTheLargestIntStaysThere) {
+    auto& store = eng::KeyValueStore::shared();
+    store.setInt("jumlahPemakaian4", std::numeric_limits<int>::max());
+    game::countUse(game::kShopping);
+    EXPECT_EQ(store.getInt("jumlahPemakaian4", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(game::countedOnce(41), 42);
 }
 
 TEST_F(SharedState, ATrophyIsAwardedOnceEvenAfterARestart) {

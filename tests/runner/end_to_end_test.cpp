@@ -2,52 +2,19 @@
 // says about time, screen, tree, store, audio, host calls and the log, and
 // what the screenshot holds.
 
-#include <png.h>
-
 #include <algorithm>
 #include <set>
 
 #include "platform/base/geometry.h"
 
 #include "platform/store/key_value_store.h"
+#include "dump_queries.h"
 #include "runner_fixture.h"
 
 namespace {
 
-struct Picture {
-    unsigned width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-Picture readPng(const std::string& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Picture picture;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return picture;
-    image.format = PNG_FORMAT_RGBA;
-    picture.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) return {};
-    picture.width = image.width;
-    picture.height = image.height;
-    return picture;
-}
-
-// Visible, drawn pictures of a dumped tree with their boxes in window points.
-void collectPictures(const rapidjson::Value& node, std::vector<std::pair<std::string, eng::Rect>>& out) {
-    if (!node["visible"].GetBool()) return;
-    if (node.HasMember("picture") && !node.HasMember("placeholder") && node["opacity"].GetInt() > 0) {
-        const auto b = node["box"].GetArray();
-        out.emplace_back(node["picture"].GetString(),
-                         eng::Rect(b[0].GetFloat(), b[1].GetFloat(), b[2].GetFloat(), b[3].GetFloat()));
-    }
-    for (const auto& child : node["children"].GetArray()) collectPictures(child, out);
-}
-
-bool isBlack(const Picture& p, int x, int yFromBottom) {
-    const size_t i = (static_cast<size_t>(static_cast<int>(p.height) - 1 - yFromBottom) * p.width +
-                      static_cast<size_t>(x)) * 4;
-    return p.rgba[i] == 0 && p.rgba[i + 1] == 0 && p.rgba[i + 2] == 0;
-}
+using dump::isBlack;
+using dump::readPng;
 
 std::vector<std::string> audioOps(const rapidjson::Value& audio) {
     std::vector<std::string> ops;
@@ -136,7 +103,7 @@ TEST_F(RunnerTest, ScriptFromTheSplashGivesDumpsOnSimulatedTimeAndAScreenshot) {
         }
     }
 
-    const Picture shot = readPng(path("start.png"));
+    const dump::Picture shot = readPng(path("start.png"));
     EXPECT_EQ(shot.width, 1366u);
     EXPECT_EQ(shot.height, 768u);
     ASSERT_FALSE(shot.rgba.empty());
@@ -150,8 +117,7 @@ TEST_F(RunnerTest, ScriptFromTheSplashGivesDumpsOnSimulatedTimeAndAScreenshot) {
 
     // The window is the frame here (1366 x 768 points on 1366 x 768 pixels): every
     // visible picture shows at its box; where no picture lies the frame stays black.
-    std::vector<std::pair<std::string, eng::Rect>> pictures;
-    collectPictures(scene, pictures);
+    const std::vector<std::pair<std::string, eng::Rect>> pictures = dump::visiblePictures(scene);
     ASSERT_FALSE(pictures.empty()) << "the splash shows pictures";
     auto covered = [&](float x, float y) {
         return std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.second.containsPoint({x, y}); });
@@ -193,7 +159,7 @@ TEST_F(RunnerTest, FrameSizeSetsTheWindowAndTheScreenshot) {
     const auto box = dump["nodes"]["box"].GetArray();
     EXPECT_NEAR(box[2].GetDouble(), 1024.0, 1e-3);
     EXPECT_NEAR(box[3].GetDouble(), 768.0, 1e-3);
-    const Picture shot = readPng(path("s.png"));
+    const dump::Picture shot = readPng(path("s.png"));
     EXPECT_EQ(shot.width, 800u);
     EXPECT_EQ(shot.height, 600u);
 }
@@ -221,13 +187,7 @@ TEST_F(RunnerTest, ServerAddressesPointTheGameElsewhere) {
 
 namespace {
 
-const rapidjson::Value* findPicture(const rapidjson::Value& node, const std::string& picture) {
-    if (node.HasMember("picture") && picture == node["picture"].GetString()) return &node;
-    for (const auto& child : node["children"].GetArray()) {
-        if (const rapidjson::Value* found = findPicture(child, picture)) return found;
-    }
-    return nullptr;
-}
+using dump::findPicture;
 
 TEST_F(RunnerTest, ThroughTheIntroToTheMenuAndATapOnItsLearnButton) {
     // The intro leads to the main menu within 22 s; the first run finds the button there.
