@@ -36,4 +36,9 @@ set(TOVIKA_TWITTER_URL "https://twitter.com/tarvostudio" CACHE STRING "Maker's T
 set(TOVIKA_GOOGLE_PLUS_URL "https://plus.google.com/+tarvostudio" CACHE STRING "Maker's Google+ profile")
 set(TOVIKA_INSTAGRAM_URL "https://www.instagram.com/tarvostudio" CACHE STRING "Maker's Instagram page")
 set(TOVIKA_URL_OPEN_SCHEMES "http,https" CACHE STRING "URL schemes opened in the browser (comma-separated)")
+# House ads: caps on what the platform server may send.
+set(TOVIKA_HOUSE_ADS_FEED_MAX_BYTES "1048576" CACHE STRING "House-ads feed: largest feed read")
+set(TOVIKA_HOUSE_ADS_MAX_UNITS "100" CACHE STRING "House-ads feed: most units kept")
+set(TOVIKA_HOUSE_ADS_PICTURE_MAX_BYTES "4194304" CACHE STRING "House-ads unit picture: largest download")
+set(TOVIKA_HOUSE_ADS_PICTURE_MAX_SIDE "2048" CACHE STRING "House-ads unit picture: longest side that counts as loaded")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/build_settings.h @ONLY)

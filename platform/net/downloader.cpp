@@ -1,5 +1,6 @@
 #include "platform/net/downloader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -47,6 +48,7 @@ void Downloader::startDownload(DownloadTask task, DownloadSuccessHandler onSucce
     request.url = task.requestUrl;
     request.sink = std::make_unique<FileSink>(absoluteStoragePath(task.storagePath));
     request.limits = netLimits();
+    if (task.maxBodyBytes > 0) request.limits.maxBodyBytes = std::min(request.limits.maxBodyBytes, task.maxBodyBytes);
     request.onDone = [self = shared_from_this(), ticket, id, masked, task = std::move(task),
                    onSuccess = std::move(onSuccess),
                    onFailure = std::move(onFailure)](TransferResult&& result) mutable {

@@ -16,6 +16,7 @@
 // so a caller may release its downloader at any time. Safe from any thread.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ struct DownloadTask {
     std::string requestUrl;
     std::string storagePath;
     std::string identifier;
+    // A tighter body cap for this task than the limits' (0: the limits' cap).
+    uint64_t maxBodyBytes = 0;
 };
 
 struct DownloadFailure {

@@ -47,6 +47,30 @@ TEST_F(DownloaderTest, CompleteDownloadReplacesTheTargetAndCreatesFolders) {
     EXPECT_EQ(filesIn(path("new/folders")), std::vector<std::string>{"unit1_ads.png"});
 }
 
+TEST_F(DownloaderTest, ATasksOwnCapIsTighterThanTheLimitsAndNeverLooser) {
+    server.serve("/ten.bin", loopback::Response::png(loopback::patternBytes(10000)));
+    auto downloader = Downloader::create();
+    Mailbox<std::pair<uint64_t, bool>> ended;
+    for (const uint64_t cap : {uint64_t{9999}, uint64_t{10000}, uint64_t{kBodyCap * 4}}) {
+        DownloadTask task{server.url("/ten.bin"), path("cap" + std::to_string(cap)), "ten.bin", cap};
+        downloader->startDownload(
+            task, [&ended, cap](const DownloadTask&) { ended.put({cap, true}); },
+            [&ended, cap](const DownloadTask&, const DownloadFailure&) { ended.put({cap, false}); });
+    }
+    server.serve("/big.bin", loopback::Response::png(loopback::patternBytes(kBodyCap + 1)));
+    downloader->startDownload(
+        {server.url("/big.bin"), path("big"), "big.bin", kBodyCap * 4},
+        [&ended](const DownloadTask&) { ended.put({0, true}); },
+        [&ended](const DownloadTask&, const DownloadFailure&) { ended.put({0, false}); });
+    ASSERT_TRUE(ended.waitForCount(4, kEndBound));
+    const auto items = ended.items();
+    std::map<uint64_t, bool> outcome(items.begin(), items.end());
+    EXPECT_FALSE(outcome[9999]);
+    EXPECT_TRUE(outcome[10000]);
+    EXPECT_TRUE(outcome[kBodyCap * 4]);
+    EXPECT_FALSE(outcome[0]) << "the limits' cap still holds";
+}
+
 TEST_F(DownloaderTest, RelativeStoragePathLandsInTheWritableDirectory) {
     const std::string previous = eng::FileUtils::writablePath();
     eng::FileUtils::setWritablePath(path("writable"));

@@ -34,6 +34,12 @@ Behaviour Behaviour::connectionReset(size_t afterBytes) {
     return b;
 }
 
+Behaviour Behaviour::cutWithoutLength(size_t keptBytes) {
+    Behaviour b;
+    b.cutUnannounced = keptBytes;
+    return b;
+}
+
 Behaviour Behaviour::noAnswer() {
     Behaviour b;
     b.silent = true;

@@ -19,6 +19,8 @@ struct Behaviour {
     std::chrono::milliseconds dripInterval{0};  // ... with this pause between pieces
     std::optional<size_t> truncateAfter;  // full length announced, connection closed after this many bytes
     std::optional<size_t> resetAfter;     // full length announced, connection reset after this many bytes
+    std::optional<size_t> cutUnannounced;  // no length announced, connection closed after this many bytes:
+                                           // a cut transfer that looks whole to the client
     bool silent = false;                  // reads the request and never answers
     uint64_t hugeBytes = 0;               // a generated body of this many bytes
     Length hugeLength = Length::Announced;
@@ -31,6 +33,7 @@ struct Behaviour {
     static Behaviour slowDrip(size_t bytes, std::chrono::milliseconds interval);
     static Behaviour truncatedBody(size_t keptBytes);
     static Behaviour connectionReset(size_t afterBytes);
+    static Behaviour cutWithoutLength(size_t keptBytes);
     static Behaviour noAnswer();
     static Behaviour hugeBody(uint64_t bytes, Length length);
     // hops redirects in all; the last one points at target.

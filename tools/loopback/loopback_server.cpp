@@ -70,6 +70,9 @@ struct Server::Impl {
     std::vector<Request> log;
     std::map<std::string, size_t, std::less<>> counts;
     std::set<int> openFds;
+    std::set<std::string> held;
+    bool stopping = false;
+    std::condition_variable released;
 
     struct Worker {
         std::thread thread;
@@ -142,6 +145,10 @@ bool Server::start(std::string* error) {
     s.port = ntohs(address.sin_port);
     if (::pipe2(s.stopPipe, O_CLOEXEC) != 0) return fail(std::string("pipe: ") + std::strerror(errno));
     s.running = true;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = false;
+    }
     s.acceptor = std::thread([&s] { s.acceptLoop(); });
     return true;
 }
@@ -150,6 +157,11 @@ void Server::stop() {
     Impl& s = *impl_;
     if (!s.running) return;
     s.running = false;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+        s.released.notify_all();
+    }
     const char wake = 'x';
     [[maybe_unused]] const ssize_t ignored = ::write(s.stopPipe[1], &wake, 1);
     s.acceptor.join();
@@ -198,6 +210,17 @@ void Server::clearScript(const std::string& path) {
 void Server::clearScripts() {
     std::lock_guard lock(impl_->mutex);
     impl_->scripts.clear();
+}
+
+void Server::holdAnswers(std::string path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->held.insert(std::move(path));
+}
+
+void Server::releaseAnswers(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->held.erase(path);
+    impl_->released.notify_all();
 }
 
 std::vector<Request> Server::requests() const {
@@ -407,6 +430,11 @@ bool Server::Impl::streamPattern(Stream& stream, uint64_t bytes) {
 }
 
 Ending Server::Impl::answer(Stream& stream, const Request& request) {
+    {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return stopping || held.count(request.path) == 0; });
+        if (stopping) return Ending::Close;
+    }
     const Behaviour behaviour = takeBehaviour(request.path).value_or(Behaviour{});
     const bool keepAlive = !request.wantsClose();
     const Ending afterwards = keepAlive ? Ending::KeepOpen : Ending::Close;
@@ -450,8 +478,14 @@ Ending Server::Impl::answer(Stream& stream, const Request& request) {
         limit = std::min(limit, *behaviour.resetAfter);
         ending = Ending::Reset;
     }
-    const std::string head = responseHead(response.status, response.contentType, response.body.size(),
-                                          Length::Announced, ending == Ending::KeepOpen, response.headers);
+    Length length = Length::Announced;
+    if (behaviour.cutUnannounced) {
+        limit = std::min(limit, *behaviour.cutUnannounced);
+        length = Length::Unannounced;
+        ending = Ending::Close;
+    }
+    const std::string head = responseHead(response.status, response.contentType, response.body.size(), length,
+                                          ending == Ending::KeepOpen, response.headers);
     if (!stream.writeAll(head.data(), head.size())) return Ending::Close;
     if (!sendBody(stream, response.body, limit, behaviour)) return Ending::Close;
     return ending;

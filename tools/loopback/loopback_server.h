@@ -60,6 +60,11 @@ public:
     void clearScript(const std::string& path);
     void clearScripts();
 
+    // Requests for path are read and logged but wait unanswered until the
+    // path is released (or the server stops); then the route answers as usual.
+    void holdAnswers(std::string path);
+    void releaseAnswers(const std::string& path);
+
     std::vector<Request> requests() const;
     size_t requestCount(std::string_view path) const;
     bool waitForRequests(std::string_view path, size_t count, std::chrono::milliseconds timeout) const;

@@ -19,7 +19,7 @@ bool isApiKey(const std::string& key) {
 
 const char* const kUnitNames[kSampleUnitCount] = {
     "icon_tovika_buah", "icon_tovika_hewan", "icon_tovika_angka",
-    "icon_tovika_warna", "exit_tovika_en", "exit_tovika_id",
+    "icon_tovika_warna", "exit_tovika_id", "exit_tovika_en",
 };
 
 std::string page(const std::string& title, const std::string& content) {

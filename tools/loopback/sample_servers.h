@@ -33,7 +33,8 @@ struct SampleOptions {
 };
 
 // The house-ads units of the sample feed: 1 to 4 are icon units, 5 and 6 the
-// exit units (5 in English, 6 in Indonesian); unit 4 is not clickable.
+// exit units (5 for Indonesian, 6 for English, as the game picks them); unit 4
+// is not clickable.
 inline constexpr int kSampleUnitCount = 6;
 
 class SampleServers {
