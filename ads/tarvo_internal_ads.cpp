@@ -1,14 +1,14 @@
 #include "ads/tarvo_internal_ads.h"
 
+#include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <utility>
 
+#include "ads/ad_ticker.h"
 #include "ads/house_ads_slots.h"
 #include "build_settings.h"
 #include "core/global_var.h"
@@ -16,6 +16,7 @@
 #include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/net/http_client.h"
+#include "platform/net/net_activity.h"
 #include "platform/net/server_addresses.h"
 #include "platform/sprite/sprite.h"
 #include "platform/texture/png_decoder.h"
@@ -35,14 +36,6 @@ struct Picture {
     PictureState state = PictureState::Downloading;
 };
 
-// One retry thread's stop signal, shared with that thread.
-struct SchedulerControl {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool stop = false;
-    bool firstCallDone = false;
-};
-
 struct Shared {
     std::mutex mutex;  // the house-ads lock
     // Written by init before the retry thread starts.
@@ -56,13 +49,19 @@ struct Shared {
     std::map<int, Picture> pictures;
     // Handlers of downloads begun before a reset find another run and do nothing.
     uint64_t run = 0;
-    std::vector<std::shared_ptr<SchedulerControl>> schedulers;
 };
 
-// Never destroyed: the retry thread and download handlers may run during exit.
+// Never destroyed: download handlers may run during exit.
 Shared& shared() {
     static Shared* s = new Shared();
     return *s;
+}
+
+// The retry thread. It follows the engine's clock; it is stopped, and waited
+// for, at a reset and when the process ends.
+AdTicker& retryTicker() {
+    static AdTicker ticker;
+    return ticker;
 }
 
 std::string readCapped(const std::string& path, size_t maxBytes) {
@@ -174,15 +173,6 @@ void onDownloadFailed(uint64_t run, int slot, int id) {
     s.isFailedDownload = true;
 }
 
-void stopSchedulersLocked(Shared& s) {
-    for (const auto& control : s.schedulers) {
-        std::lock_guard lock(control->mutex);
-        control->stop = true;
-        control->changed.notify_all();
-    }
-    s.schedulers.clear();
-}
-
 }  // namespace
 
 bool TarvoInternalAds::shouldShowExitAds = true;
@@ -193,10 +183,11 @@ namespace {
 }  // namespace
 
 void TarvoInternalAds::reset() {
+    // Not under the lock: a retry under way may be waiting for it.
+    retryTicker().stop();
     Shared& s = shared();
     {
         std::lock_guard lock(s.mutex);
-        stopSchedulersLocked(s);
         ++s.run;
         s.packageName.clear();
         s.platform.clear();
@@ -252,28 +243,16 @@ void TarvoInternalAds::retryDownload() {
 }
 
 void TarvoInternalAds::downloadFailScheduler(std::function<void()> fn, unsigned ms) {
-    auto control = std::make_shared<SchedulerControl>();
-    {
-        Shared& s = shared();
-        std::lock_guard lock(s.mutex);
-        s.schedulers.push_back(control);
-    }
-    std::thread([control, fn = std::move(fn), ms] {
-        for (;;) {
-            {
-                std::lock_guard lock(control->mutex);
-                if (control->stop) return;
-            }
-            fn();
-            std::unique_lock lock(control->mutex);
-            control->firstCallDone = true;
-            control->changed.notify_all();
-            if (control->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return control->stop; })) return;
-        }
-    }).detach();
+    retryTicker().start(std::move(fn), ms / 1000.0);
     // The first call finds no failure: it must come before any download can fail.
-    std::unique_lock lock(control->mutex);
-    control->changed.wait_for(lock, kFirstRetryWait, [&] { return control->firstCallDone || control->stop; });
+    retryTicker().waitCaughtUp(kFirstRetryWait);
+}
+
+bool TarvoInternalAds::waitUntilSettled(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    if (!retryTicker().waitCaughtUp(timeout)) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return eng::waitUntilNetworkIdle(std::max(left, std::chrono::milliseconds(0)));
 }
 
 int TarvoInternalAds::getIdleDownloader() {

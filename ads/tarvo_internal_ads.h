@@ -8,6 +8,7 @@
 // house-ads lock, guards the slots, the failure flag, the feed texts, the unit
 // list and the picture records; it is never held while a download is awaited.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ public:
     static void downloadAds();
     // The retry thread's call: a new feed download after a failed download.
     static void retryDownload();
-    // A detached thread that calls fn at once and then every ms milliseconds.
-    // Returns once the first call has returned.
+    // The retry thread: calls fn at once and then each time the engine's
+    // clock has moved on by ms milliseconds (one such thread; a second start
+    // while it runs is ignored). Returns once the first call has returned.
     static void downloadFailScheduler(std::function<void()> fn, unsigned ms);
     // The lowest idle download slot, -1 while all are busy.
     static int getIdleDownloader();
@@ -80,7 +82,10 @@ public:
                             const std::string& closePicture, float scale);
     static void hideExitAds(eng::Node* layer);
 
-    // Back to a fresh process: retry threads told to end, downloads under way
+    // Back to a fresh process: the retry thread ended, downloads under way
     // made harmless, every record and flag at its start value.
     static void reset();
+    // The retries due by the engine's clock have run and every download,
+    // parse and ping has ended; false if that took longer than the timeout.
+    static bool waitUntilSettled(std::chrono::milliseconds timeout);
 };

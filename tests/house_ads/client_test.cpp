@@ -90,7 +90,7 @@ TEST_F(HouseAdsTest, AFailedPictureIsFetchedAgainAtTheNextRetryAndTheListHoldsEa
     initAndSettle();
     EXPECT_FALSE(TarvoInternalAds::isAdLoaded(2));
 
-    TarvoInternalAds::retryDownload();
+    passSeconds(25);  // the retry thread's next call
     ASSERT_TRUE(settle());
     EXPECT_EQ(server.requestCount(kFeedPath), 2u);
     EXPECT_EQ(server.requestCount(picturePath(2)), 2u);
@@ -99,7 +99,7 @@ TEST_F(HouseAdsTest, AFailedPictureIsFetchedAgainAtTheNextRetryAndTheListHoldsEa
     EXPECT_EQ(TarvoInternalAds::units().size(), 3u);
     for (int id : {1, 2, 3}) EXPECT_TRUE(TarvoInternalAds::isAdLoaded(id)) << id;
 
-    TarvoInternalAds::retryDownload();  // nothing failed since
+    passSeconds(25);  // nothing failed since
     ASSERT_TRUE(settle());
     EXPECT_EQ(server.requestCount(kFeedPath), 2u);
 }
@@ -224,32 +224,27 @@ TEST_F(HouseAdsTest, DownloadsOfAnEarlierRunChangeNothingAfterAReset) {
     EXPECT_EQ(TarvoInternalAds::getIdleDownloader(), 0);
 }
 
-TEST(HouseAdsRetryThread, CallsAtOnceThenAgainAndEndsAfterAReset) {
-    struct Calls {
-        std::mutex mutex;
-        std::condition_variable changed;
-        int count = 0;
-    };
-    auto calls = std::make_shared<Calls>();
-    std::weak_ptr<Calls> alive = calls;
-    TarvoInternalAds::downloadFailScheduler(
-        [calls] {
-            std::lock_guard lock(calls->mutex);
-            ++calls->count;
-            calls->changed.notify_all();
-        },
-        1);
-    {
-        std::unique_lock lock(calls->mutex);
-        EXPECT_GE(calls->count, 1) << "the first call has been made when the start returns";
-        EXPECT_TRUE(calls->changed.wait_for(lock, 10s, [&] { return calls->count >= 3; }));
-    }
-    calls.reset();
+TEST_F(HouseAdsTest, TheRetryThreadCallsAtOnceThenEachIntervalOfTheEnginesClockAndEndsAtAReset) {
+    std::atomic<int> calls{0};
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> alive = token;
+    TarvoInternalAds::downloadFailScheduler([&calls, token] { ++calls; }, 25000);
+    token.reset();
+    EXPECT_EQ(calls.load(), 1) << "the first call has returned when the start returns";
+    passSeconds(24.9);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(calls.load(), 1);
+    passSeconds(0.1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(calls.load(), 2);
+    passSeconds(50);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(calls.load(), 4);
+
     TarvoInternalAds::reset();
-    // The thread ends and lets go of its call.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!alive.expired() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    EXPECT_TRUE(alive.expired());
+    EXPECT_TRUE(alive.expired()) << "the thread has ended and let go of its call";
+    passSeconds(25);
+    EXPECT_EQ(calls.load(), 4);
 }
 
 TEST(HouseAdsRetryThreadDeathTest, TheProcessEndsCleanlyWhileTheRetryThreadRuns) {
@@ -259,13 +254,14 @@ TEST(HouseAdsRetryThreadDeathTest, TheProcessEndsCleanlyWhileTheRetryThreadRuns)
             eng::setLogEcho(eng::LogEcho::Silent);
             eng::FileUtils::setWritablePath((std::filesystem::temp_directory_path() / "tovika-houseads-exit").string());
             TarvoInternalAds::init();
-            // A failure every time and a retry every millisecond, through the process's end.
-            TarvoInternalAds::downloadFailScheduler(
-                [] {
-                    TarvoInternalAds::downloadImage(1, "http://127.0.0.1:1/unit.png");
-                    TarvoInternalAds::retryDownload();
-                },
-                1);
+            TarvoInternalAds::reset();
+            TarvoInternalAds::init();
+            // Failing downloads and retries under way, the clock running, through the process's end.
+            std::thread clock([] {
+                for (;;) eng::EngineTime::advance(1.0 / 60.0);
+            });
+            clock.detach();
+            for (int i = 0; i < 50; ++i) TarvoInternalAds::downloadImage(i, "http://127.0.0.1:1/unit.png");
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -11,9 +11,10 @@
 #include "../net/net_fixture.h"
 #include "ads/tarvo_internal_ads.h"
 #include "host/host_classes.h"
+#include "platform/base/engine_time.h"
 #include "platform/base/log.h"
 #include "platform/files/file_utils.h"
-#include "platform/jni/fake_host.h"
+#include "harness/fake_host.h"
 #include "platform/net/downloader.h"
 #include "platform/net/server_addresses.h"
 #include "platform/system/url_opener.h"
@@ -51,10 +52,12 @@ protected:
         host.setAnswer(HostClass::kCreativeWrapper, "getPackageName", "()Ljava/lang/String;", std::string(kPackage));
         eng::clearUrlOpenLog();
         TarvoInternalAds::reset();
+        eng::EngineTime::reset();
     }
 
     void TearDown() override {
         TarvoInternalAds::reset();
+        eng::EngineTime::reset();
         EXPECT_TRUE(eng::waitUntilNetworkIdle(15s)) << "network work still in flight";
         server.stop();
         eng::ServerAddresses::clearOverride(eng::ServerName::PlatformServer);
@@ -76,8 +79,14 @@ protected:
         server.serve(picturePath(id), loopback::Response::png(std::move(bytes)));
     }
 
-    // Every download, parse and ping has ended.
-    static bool settle() { return eng::waitUntilNetworkIdle(15s); }
+    // Every retry due, download, parse and ping has ended.
+    static bool settle() { return TarvoInternalAds::waitUntilSettled(15s); }
+
+    // The engine's clock moves on as frames would move it.
+    static void passSeconds(double seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) eng::EngineTime::advance(1.0 / 60.0);
+    }
 
     // The launch's part: folder emptied, retry thread, first feed download; then let it all end.
     void initAndSettle() {
