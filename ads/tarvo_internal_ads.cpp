@@ -208,8 +208,6 @@ void TarvoInternalAds::reset() {
 }
 
 void TarvoInternalAds::init() {
-    // A launch is a new run, also a second one in the same process.
-    reset();
     const std::string packageName = GlobalVar::jniGetPackageName();
     const std::string writable = eng::FileUtils::writablePath();
     {

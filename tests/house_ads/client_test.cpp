@@ -115,7 +115,7 @@ TEST_F(HouseAdsTest, AFailedFeedLeavesNoUnitsAndTheRetryFetchesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TarvoInternalAds::reset();
+        eng::ProcessState::restart();
         server.clearRequests();
         serveFeed(feedOf(unit(1, "icon_a")));
         servePicture(1);
@@ -203,20 +203,20 @@ TEST_F(HouseAdsTest, TheLaunchEmptiesTheCacheFolderButNeverThroughALink) {
     nettest::writeFile((outside / "keep.txt").string(), "mine");
     std::filesystem::remove_all(folder / "internal");
     std::filesystem::create_directory_symlink(outside, folder / "internal");
-    TarvoInternalAds::reset();
+    eng::ProcessState::restart();
     initAndSettle();
     EXPECT_EQ(nettest::readFile((outside / "keep.txt").string()), "mine");
     EXPECT_FALSE(std::filesystem::is_symlink(folder / "internal"));
     std::filesystem::remove_all(outside);
 }
 
-TEST_F(HouseAdsTest, DownloadsOfAnEarlierRunChangeNothingAfterAReset) {
+TEST_F(HouseAdsTest, DownloadsOfAnEarlierRunChangeNothingAfterARestart) {
     serveFeed(feedOf(unit(1, "icon_a")));
     servePicture(1);
     server.holdAnswers(picturePath(1));
     TarvoInternalAds::init();
     ASSERT_TRUE(server.waitForRequests(picturePath(1), 1, 10s));
-    TarvoInternalAds::reset();
+    eng::ProcessState::restart();
     server.releaseAnswers(picturePath(1));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(TarvoInternalAds::units().empty());
@@ -224,7 +224,7 @@ TEST_F(HouseAdsTest, DownloadsOfAnEarlierRunChangeNothingAfterAReset) {
     EXPECT_EQ(TarvoInternalAds::getIdleDownloader(), 0);
 }
 
-TEST_F(HouseAdsTest, TheRetryThreadCallsAtOnceThenEachIntervalOfTheEnginesClockAndEndsAtAReset) {
+TEST_F(HouseAdsTest, TheRetryThreadCallsAtOnceThenEachIntervalOfTheEnginesClockAndEndsAtARestart) {
     std::atomic<int> calls{0};
     auto token = std::make_shared<int>(0);
     std::weak_ptr<int> alive = token;
@@ -241,7 +241,7 @@ TEST_F(HouseAdsTest, TheRetryThreadCallsAtOnceThenEachIntervalOfTheEnginesClockA
     ASSERT_TRUE(settle());
     EXPECT_EQ(calls.load(), 4);
 
-    TarvoInternalAds::reset();
+    eng::ProcessState::restart();
     EXPECT_TRUE(alive.expired()) << "the thread has ended and let go of its call";
     passSeconds(25);
     EXPECT_EQ(calls.load(), 4);
@@ -254,7 +254,7 @@ TEST(HouseAdsRetryThreadDeathTest, TheProcessEndsCleanlyWhileTheRetryThreadRuns)
             eng::setLogEcho(eng::LogEcho::Silent);
             eng::FileUtils::setWritablePath((std::filesystem::temp_directory_path() / "tovika-houseads-exit").string());
             TarvoInternalAds::init();
-            TarvoInternalAds::reset();
+            eng::ProcessState::restart();
             TarvoInternalAds::init();
             // Failing downloads and retries under way, the clock running, through the process's end.
             std::thread clock([] {

@@ -13,6 +13,7 @@
 #include "host/host_classes.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "harness/fake_host.h"
 #include "platform/net/downloader.h"
@@ -50,14 +51,11 @@ protected:
         std::filesystem::remove_all(folder);
         eng::FileUtils::setWritablePath(folder.string());
         host.setAnswer(HostClass::kCreativeWrapper, "getPackageName", "()Ljava/lang/String;", std::string(kPackage));
-        eng::clearUrlOpenLog();
-        TarvoInternalAds::reset();
-        eng::EngineTime::reset();
+        eng::ProcessState::restart();
     }
 
     void TearDown() override {
-        TarvoInternalAds::reset();
-        eng::EngineTime::reset();
+        eng::ProcessState::restart();
         EXPECT_TRUE(eng::waitUntilNetworkIdle(15s)) << "network work still in flight";
         server.stop();
         eng::ServerAddresses::clearOverride(eng::ServerName::PlatformServer);
