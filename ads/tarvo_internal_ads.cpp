@@ -11,13 +11,14 @@
 #include "ads/ad_ticker.h"
 #include "ads/house_ads_slots.h"
 #include "build_settings.h"
+#include "core/game_servers.h"
 #include "core/global_var.h"
 #include "core/percent_encoding.h"
 #include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/net/http_client.h"
 #include "platform/net/net_activity.h"
-#include "platform/net/server_addresses.h"
+#include "platform/net/server_addresses.h"  // isHttpOrHttpsUrl
 #include "platform/sprite/sprite.h"
 #include "platform/texture/png_decoder.h"
 
@@ -83,7 +84,7 @@ bool pictureDecodes(const std::string& path) {
 }
 
 std::string platformUrl(const std::string& pathAndQuery) {
-    return eng::ServerAddresses::url(eng::ServerName::PlatformServer, pathAndQuery);
+    return serverUrl(GameServer::PlatformServer, pathAndQuery);
 }
 
 std::string unitEndpoint(const char* action, int id, const std::string& packageName) {

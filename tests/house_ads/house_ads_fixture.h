@@ -10,6 +10,7 @@
 
 #include "../net/net_fixture.h"
 #include "ads/tarvo_internal_ads.h"
+#include "core/game_servers.h"
 #include "host/host_classes.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
@@ -44,7 +45,7 @@ protected:
         eng::setNetLimits(nettest::testLimits());
         std::string error;
         ASSERT_TRUE(server.start(&error)) << error;
-        ASSERT_TRUE(eng::ServerAddresses::setOverride(eng::ServerName::PlatformServer, server.baseUrl()));
+        ASSERT_TRUE(eng::ServerAddresses::setOverride(serverName(GameServer::PlatformServer), server.baseUrl()));
         folder = std::filesystem::temp_directory_path() /
                  ("tovika-houseads-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -58,7 +59,7 @@ protected:
         eng::ProcessState::restart();
         EXPECT_TRUE(eng::waitUntilNetworkIdle(15s)) << "network work still in flight";
         server.stop();
-        eng::ServerAddresses::clearOverride(eng::ServerName::PlatformServer);
+        eng::ServerAddresses::clearOverride(serverName(GameServer::PlatformServer));
         eng::resetNetLimits();
         std::filesystem::remove_all(folder);
     }
