@@ -35,7 +35,7 @@ protected:
         GameTest::SetUp();
         eng::NetLimits limits = eng::NetLimits::fromBuildSettings();
         limits.connectTimeout = std::chrono::milliseconds(1500);
-        limits.totalTimeout = std::chrono::milliseconds(2500);
+        limits.totalTimeout = std::chrono::milliseconds(1500);
         limits.lowSpeedTime = std::chrono::seconds(1);
         eng::setNetLimits(limits);
         ASSERT_TRUE(servers.start());
