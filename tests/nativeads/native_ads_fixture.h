@@ -52,6 +52,7 @@ protected:
         host.setAnswer(kFirebase, "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V", std::monostate{});
         host.setAnswer(kFirebase, "logScreen", "(Ljava/lang/String;)V", std::monostate{});
         eng::clearUrlOpenLog();
+        eng::clearHostCallLog();
     }
 
     void TearDown() override {
