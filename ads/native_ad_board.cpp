@@ -7,16 +7,16 @@
 #include "ads/native_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
-#include "platform/actions/composite_actions.h"
 #include "platform/actions/easing.h"
-#include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/label/label.h"
 #include "platform/sprite/sprite.h"
 
 namespace {
 
 using Row = NativeAdBoard::Row;
+using namespace eng::act;
 
 // --- the table: points of the layer's 1024 by 768 frame ---
 
@@ -157,38 +157,31 @@ const RowLayout& layoutOf(Row row) {
 
 // --- building ---
 
-eng::Ptr<eng::Action> forever(std::initializer_list<eng::Ptr<eng::Action>> steps) {
-    return eng::RepeatForever::create(eng::Sequence::create(steps));
-}
-
 // Squashes around the scale s, then settles back with a spring.
-eng::Ptr<eng::Action> squash(float s) {
-    return forever({eng::DelayTime::create(kWiggleWait), eng::ScaleTo::create(kWiggleStep, s + kSquash, s - kSquash),
-                    eng::ScaleTo::create(kWiggleStep, s - kSquash, s + kSquash),
-                    eng::ScaleTo::create(kWiggleStep, s + kSquash, s - kSquash),
-                    eng::EaseElasticOut::create(eng::ScaleTo::create(kWiggleSettle, s), kElasticPeriod)});
+Step squash(float s) {
+    return forever({delay(kWiggleWait), scaleTo(kWiggleStep, s + kSquash, s - kSquash),
+                    scaleTo(kWiggleStep, s - kSquash, s + kSquash), scaleTo(kWiggleStep, s + kSquash, s - kSquash),
+                    scaleTo(kWiggleSettle, s, Ease::ElasticOut)});
 }
 
-eng::Ptr<eng::Action> skew(eng::Vec2 ab) {
-    return forever({eng::DelayTime::create(kWiggleWait), eng::SkewTo::create(kWiggleStep, ab.x, 0),
+Step skew(eng::Vec2 ab) {
+    return forever({delay(kWiggleWait), eng::SkewTo::create(kWiggleStep, ab.x, 0),
                     eng::SkewTo::create(kWiggleStep, ab.y, 0), eng::SkewTo::create(kWiggleStep, ab.x, 0),
                     eng::EaseElasticOut::create(eng::SkewTo::create(kWiggleSettle, 0, 0), kElasticPeriod)});
 }
 
 // Transparent now, faded in after the delay.
-void fadeInAfter(eng::Node* node, float delay) {
+void fadeInAfter(eng::Node* node, float seconds) {
     node->setOpacity(0);
-    node->runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::FadeIn::create(kFadeSeconds)}));
+    node->runAction(sequence({delay(seconds), eng::FadeIn::create(kFadeSeconds)}));
 }
 
 // Fades in while growing to the scale, then wiggles for ever.
-void growThenWiggle(eng::Node* node, float delay, float scale, eng::Ptr<eng::Action> wiggle) {
+void growThenWiggle(eng::Node* node, float seconds, float scale, Step wiggle) {
     node->setOpacity(0);
-    node->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(delay),
-         eng::Spawn::create({eng::FadeIn::create(kFadeSeconds),
-                             eng::EaseBackOut::create(eng::ScaleTo::create(kGrowSeconds, scale))}),
-         eng::CallFunc::create([node, wiggle] { node->runAction(wiggle); })}));
+    node->runAction(sequence({delay(seconds),
+                              together({eng::FadeIn::create(kFadeSeconds), scaleTo(kGrowSeconds, scale, Ease::BackOut)}),
+                              call([node, wiggle] { node->runAction(wiggle); })}));
 }
 
 void place(eng::Node* part, const Part& where, eng::Node* layer, eng::Node* board, eng::Node* panel) {
@@ -300,8 +293,8 @@ NativeAdBoard NativeAdBoard::add(eng::Node* layer, Row row) {
     board->setScale(layout.startScale.x, layout.startScale.y);
     growThenWiggle(board, layout.boardDelay, 1.0f, layout.wiggle == Wiggle::Squash ? squash(1.0f) : skew(layout.skew));
     if (layout.entrance == Entrance::DropIn) {
-        board->runAction(eng::MoveBy::create(kDropSeconds, {0, -kDropHeight}));
-        panel->runAction(eng::MoveBy::create(kDropSeconds, {0, -kDropHeight}));
+        board->runAction(moveBy(kDropSeconds, {0, -kDropHeight}));
+        panel->runAction(moveBy(kDropSeconds, {0, -kDropHeight}));
     }
 
     out.board = board.get();
@@ -327,5 +320,5 @@ bool NativeAdBoard::handleTouch(eng::Vec2 pointInLayer) const {
 
 void NativeAdBoard::afterOpening() const {
     if (!board || layoutOf(row).entrance != Entrance::SlideAfterOpening) return;
-    board->runAction(eng::EaseBackOut::create(eng::MoveBy::create(kSlideSeconds, kSlide)));
+    board->runAction(moveBy(kSlideSeconds, kSlide, Ease::BackOut));
 }

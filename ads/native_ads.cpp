@@ -11,6 +11,7 @@
 #include "core/global_var.h"
 #include "core/tarvo_analytics.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
 #include "platform/net/downloader.h"
 #include "platform/net/http_client.h"
@@ -118,6 +119,12 @@ std::string NativeAds::_offlineText;
 std::string NativeAds::_offlinePackage;
 std::string NativeAds::_offlineIconPath;
 std::shared_ptr<eng::Downloader> NativeAds::_downloader;
+
+namespace {
+// The timer thread and the downloads end before any facility they use goes back to its start.
+[[maybe_unused]] const bool kRestarts =
+    eng::ProcessState::onRestart("NativeAds", &NativeAds::resetProcessState, eng::ProcessState::Stage::Threads);
+}  // namespace
 
 // --- launch ---
 

@@ -1,6 +1,5 @@
 #include "driver/headless_driver.h"
 
-#include "ads/native_ads.h"
 #include "platform/app/application.h"
 #include "platform/app/load_hook.h"
 #include "platform/base/process_state.h"
@@ -128,8 +127,6 @@ std::string HeadlessDriver::screenClassName() const { return eng::Director::scre
 bool HeadlessDriver::hasEnded() const { return eng::Director::instance().hasEnded(); }
 
 void HeadlessDriver::shutdown() {
-    // The native-ad timer thread and its downloads end with the run.
-    NativeAds::resetProcessState();
     // Requests still under way (the start pings) finish first, so that no
     // transfer outlives the run that made it.
     eng::waitUntilNetworkIdle(kShutdownNetworkWait);

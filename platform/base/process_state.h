@@ -40,7 +40,8 @@ class ProcessState {
 public:
     // Resets run stage by stage, and in the order they registered within one.
     enum class Stage {
-        Scenes,   // the running scenes are released first: their exits run game code
+        Threads,  // threads of the game end first, so nothing runs while the rest goes back
+        Scenes,   // the running scenes are released next: their exits run game code
         Engine,   // the platform's facilities
         Game,     // the game's statics
         Records,  // logs and records last, so nothing of the teardown is left in them

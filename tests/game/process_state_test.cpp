@@ -104,10 +104,12 @@ TEST(ProcessStateOrder, ResetsRunStageByStageWhateverTheOrderTheyRegistered) {
     eng::ProcessState::restart();
     EXPECT_EQ(g_ran, (std::vector<std::string>{"scenes", "game", "records"}));
 
-    // The scenes go first, so their exits still find the game's statics; records go last.
+    // The game's threads end first; the scenes go next, so their exits still
+    // find the game's statics; records go last.
     const std::vector<std::string> names = eng::ProcessState::resetNames();
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "Director");
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "NativeAds");
+    EXPECT_EQ(names[1], "Director");
     const auto at = [&](const std::string& name) {
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
