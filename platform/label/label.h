@@ -25,6 +25,7 @@ public:
     ~Label() override;
 
     const char* kind() const override { return "Label"; }
+    void draw(Canvas& canvas) const override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

@@ -13,6 +13,7 @@ class Label;
 class LabelLetter : public Node {
 public:
     const char* kind() const override { return "LabelLetter"; }
+    void draw(Canvas& canvas) const override;
 
     char32_t codepoint() const { return codepoint_; }
     int characterIndex() const { return index_; }

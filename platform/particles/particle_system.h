@@ -52,6 +52,7 @@ public:
     [[nodiscard]] static Ptr<ParticleSystem> create(const ParticleParams& params);
     ~ParticleSystem() override;
     const char* kind() const override { return "ParticleSystem"; }
+    void draw(Canvas& canvas) const override;
 
     const ParticleParams& getParams() const { return params_; }
     void setDuration(float seconds) { params_.duration = seconds; }

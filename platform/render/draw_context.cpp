@@ -2,30 +2,68 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/label/glyph_set.h"
+#include "platform/scene/node.h"
+#include "platform/texture/texture.h"
+
 namespace eng {
 
-Color4B tinted(Color4B c, Color3B tint, uint8_t opacity) {
-    auto mul = [](unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); };
-    return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, opacity)};
+GLuint DrawContext::glTexture(const Texture2D* texture) {
+    if (!texture || !texture->hasPixels()) return 0;
+    return textures_.textureFor(texture, texture->getGeneration(),
+                                {texture->getPixelsWide(), texture->getPixelsHigh(), texture->getPixels().data()});
 }
 
-void DrawContext::addRect(Rect local, const Color4B (&colors)[4], GLuint texture, const Vec2 (*uv)[4], BlendMode blend) {
+void DrawContext::addRect(Rect local, const Color4B (&colors)[4], const Texture2D* texture, const Vec2 (*uv)[4],
+                          BlendMode blend) {
     Vec2 corners[4];
-    transformedCorners(world_, local, corners);
+    transformedCorners(current_.world, local, corners);
     static constexpr Vec2 kWholeTexture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Vec2(&coords)[4] = uv ? *uv : kWholeTexture;
     QuadVertex quad[4];
     for (int i = 0; i < 4; ++i) {
         quad[i] = {corners[i].x, corners[i].y, coords[i].x, coords[i].y, colors[i].r, colors[i].g, colors[i].b, colors[i].a};
     }
-    batch_.add(texture, blend, quad);
+    batch_.add(glTexture(texture), blend, quad);
 }
 
-void DrawContext::addWindowQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B c, GLuint texture,
+void DrawContext::addWindowQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B c, const Texture2D* texture,
                                 BlendMode blend) {
     QuadVertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a};
-    batch_.add(texture, blend, quad);
+    batch_.add(glTexture(texture), blend, quad);
+}
+
+void DrawContext::addGlyph(const GlyphBitmap& bitmap, Rect local, Color4B color) {
+    GlyphAtlas::Slot slot;
+    // A full atlas starts over: what was drawn from it goes out first.
+    if (!glyphs_.slotFor(bitmap, slot, [this] { batch_.flush(); })) return;
+    Vec2 corners[4];
+    transformedCorners(current_.world, local, corners);
+    QuadVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = {corners[i].x, corners[i].y, slot.uv[i].x, slot.uv[i].y, color.r, color.g, color.b, color.a};
+    }
+    batch_.add(slot.texture, BlendMode::Normal, quad);
+}
+
+void DrawContext::visit(const Node& node, const AffineTransform& parentToWindow) {
+    if (!node.isVisible()) return;
+    const Look outer = current_;
+    current_ = {parentToWindow.concat(node.nodeToParentTransform()), node.getDisplayedColor(), node.getDisplayedOpacity()};
+    node.drawSubtree(*this);
+    current_ = outer;
+}
+
+void DrawContext::drawNodeAndChildren(const Node& node) {
+    // Each visit puts the look back, so it stays the node's own throughout.
+    const AffineTransform world = current_.world;
+    const std::vector<Node*>& children = node.childrenInDrawOrder();
+    size_t i = 0;
+    // Children below zero go under the node's own look.
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world);
+    node.draw(*this);
+    for (; i < children.size(); ++i) visit(*children[i], world);
 }
 
 void DrawContext::clip(const std::function<void()>& drawStencil, ClipSense sense, float alphaThreshold,

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/scene/canvas.h"
 #include "platform/base/status.h"
 
 namespace eng {
-
-enum class BlendMode { Normal, Additive };
 
 struct QuadVertex {
     float x, y;

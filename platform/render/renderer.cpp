@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/render/draw_context.h"
-#include "platform/render/node_drawers.h"
 #include "platform/render/png_writer.h"
 #include "platform/scene/director.h"
 #include "platform/texture/texture.h"
@@ -61,8 +60,7 @@ void Renderer::drawFrame(const Director& director) {
     const Size window = view->getWinSize();
     batch_.resetCounters();
     batch_.begin(window);
-    DrawContext ctx(batch_, textures_, glyphs_,
-                    [this, &ctx](const Node& node, const AffineTransform& parent) { visit(node, parent, ctx); });
+    DrawContext ctx(batch_, textures_, glyphs_);
 
     // A fade darkens the outgoing scene to black over its first half and
     // brings up the incoming one over the second.
@@ -89,31 +87,7 @@ void Renderer::drawFrame(const Director& director) {
     if (afterFrame_) afterFrame_();
 }
 
-void Renderer::drawScene(const Scene& scene, DrawContext& ctx) { visit(scene, AffineTransform::identity(), ctx); }
-
-void Renderer::visit(const Node& node, const AffineTransform& parentToWindow, DrawContext& ctx) {
-    if (!node.isVisible()) return;
-    const AffineTransform world = parentToWindow.concat(node.nodeToParentTransform());
-    const NodeDrawer* drawer = NodeDrawers::find(node.kind());
-
-    auto drawNodeAndChildren = [&] {
-        const std::vector<Node*> children = node.childrenInDrawOrder();
-        size_t i = 0;
-        // Children below zero go under the node's own look.
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, ctx);
-        if (drawer && drawer->drawSelf) {
-            ctx.setCurrent(world, node.getDisplayedColor(), node.getDisplayedOpacity());
-            drawer->drawSelf(node, ctx);
-        }
-        for (; i < children.size(); ++i) visit(*children[i], world, ctx);
-    };
-    if (drawer && drawer->around) {
-        ctx.setCurrent(world, node.getDisplayedColor(), node.getDisplayedOpacity());
-        drawer->around(node, ctx, drawNodeAndChildren);
-    } else {
-        drawNodeAndChildren();
-    }
-}
+void Renderer::drawScene(const Scene& scene, DrawContext& ctx) { ctx.visit(scene, AffineTransform::identity()); }
 
 void Renderer::drawFade(float blackness, Size window, DrawContext& ctx) {
     const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(blackness, 0.0f, 1.0f) * 255.0f));

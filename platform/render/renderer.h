@@ -18,7 +18,6 @@
 namespace eng {
 
 class Director;
-class Node;
 class Scene;
 class DrawContext;
 
@@ -57,7 +56,6 @@ public:
 
 private:
     void drawScene(const Scene& scene, DrawContext& ctx);
-    void visit(const Node& node, const AffineTransform& parentToWindow, DrawContext& ctx);
     void drawFade(float blackness, Size window, DrawContext& ctx);
 
     bool ready_ = false;

@@ -1,5 +1,7 @@
 #include "platform/scene/clipping_node.h"
 
+#include "platform/scene/canvas.h"
+
 namespace eng {
 
 Ptr<ClippingNode> ClippingNode::create() { return Ptr<ClippingNode>(new ClippingNode()); }
@@ -15,6 +17,16 @@ void ClippingNode::setStencil(const Ptr<Node>& stencil) {
     if (isRunning() && stencilIsOwn() && stencil_->isRunning()) stencil_->onExit();
     stencil_ = stencil;
     if (isRunning() && stencilIsOwn() && !stencil_->isRunning()) stencil_->onEnter();
+}
+
+void ClippingNode::drawSubtree(Canvas& canvas) const {
+    if (!stencil_) {
+        canvas.drawNodeAndChildren(*this);
+        return;
+    }
+    const AffineTransform world = canvas.world();
+    canvas.clip([&] { canvas.visit(*stencil_, world); }, inverted_ ? ClipSense::Outside : ClipSense::Inside,
+                alphaThreshold_, [&] { canvas.drawNodeAndChildren(*this); });
 }
 
 Rect ClippingNode::getStencilRectIn(const Node* space) const {

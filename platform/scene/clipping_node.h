@@ -27,6 +27,7 @@ public:
     // (a layer, say); the window when space is null. Empty without a stencil.
     Rect getStencilRectIn(const Node* space) const;
 
+    void drawSubtree(Canvas& canvas) const override;
     void onEnter() override;
     void onExit() override;
     void cleanup() override;

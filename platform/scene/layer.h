@@ -23,6 +23,7 @@ public:
     [[nodiscard]] static Ptr<LayerColor> create(Color4B color, float width, float height);
     const char* kind() const override { return "LayerColor"; }
     const char* className() const override { return "LayerColor"; }
+    void draw(Canvas& canvas) const override;
 
 protected:
     LayerColor(Color4B color, Size size);
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] static Ptr<LayerGradient> create(Color4B start, Color4B end, Vec2 vector = {0, -1});
     const char* kind() const override { return "LayerGradient"; }
     const char* className() const override { return "LayerGradient"; }
+    void draw(Canvas& canvas) const override;
 
     Color4B getStartColor() const { return start_; }
     Color4B getEndColor() const { return end_; }

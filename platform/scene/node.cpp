@@ -6,6 +6,7 @@
 
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/action.h"
+#include "platform/scene/canvas.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 
@@ -30,6 +31,8 @@ Node::~Node() {
     EventDispatcher::instance().forgetNode(this);
     for (auto& child : children_) child->parent_ = nullptr;
 }
+
+void Node::drawSubtree(Canvas& canvas) const { canvas.drawNodeAndChildren(*this); }
 
 bool Node::isEffectivelyVisible() const {
     for (const Node* n = this; n; n = n->parent_)

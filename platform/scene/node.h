@@ -12,6 +12,7 @@
 namespace eng {
 
 class Action;
+class Canvas;
 class Scene;
 
 class Node : public Ref {
@@ -22,8 +23,16 @@ public:
     Node();
     ~Node() override;
 
-    // The kind shown in tree dumps ("Node", "Sprite", "Label", ...).
+    // The kind shown in tree dumps ("Node", "Sprite", "Label", ...); drawing never asks it.
     virtual const char* kind() const { return "Node"; }
+
+    // --- drawing ---
+    // The node's own look on the canvas, which holds the node's window
+    // transform and displayed look; a plain node has none. A subclass draws
+    // as its base does unless it overrides this.
+    virtual void draw(Canvas& /*canvas*/) const {}
+    // The node with its children; a clipping node wraps them in its clip.
+    virtual void drawSubtree(Canvas& canvas) const;
 
     // --- transform ---
     void setPosition(Vec2 p) { position_ = p; transformChanged(); }

@@ -23,6 +23,7 @@ public:
                                                      float scale = 1.0f);
     ~SkeletonAnimation() override;
     const char* kind() const override { return "Skeleton"; }
+    void draw(Canvas& canvas) const override;
 
     // Reloads the node from other files and data scale. Position, tag, z,
     // parent and actions stay; the tracks are emptied and listeners still

@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] static Ptr<ProgressTimer> create(const Ptr<Sprite>& sprite);
     const char* kind() const override { return "ProgressTimer"; }
+    void draw(Canvas& canvas) const override;
 
     Sprite* getSprite() const { return sprite_.get(); }
     void setSprite(Sprite* sprite);

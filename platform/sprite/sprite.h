@@ -22,6 +22,7 @@ public:
     [[nodiscard]] static Ptr<Sprite> createWithSamePicture(const Sprite& other);
 
     const char* kind() const override { return "Sprite"; }
+    void draw(Canvas& canvas) const override;
 
     // Change the picture. Every other property stays; only the picture, the
     // texture rectangle and the content size change. False when the sprite

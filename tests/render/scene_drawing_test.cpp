@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/render/node_drawers.h"
+#include "platform/scene/canvas.h"
 #include "render_fixture.h"
 
 namespace {
@@ -96,22 +96,32 @@ TEST_F(RenderTest, ShowAllLetterboxesTheDesignArea) {
     EXPECT_EQ(at(180, 50), (Pixel{0, 0, 0}));
 }
 
-// A clipping kind for the test: its first child is the stencil, the rest are clipped.
+// A colour layer with a kind of its own for the dumps.
+class NamedLayer : public eng::LayerColor {
+public:
+    NamedLayer() : eng::LayerColor(kRed, {50, 50}) {}
+    const char* kind() const override { return "NamedLayer"; }
+};
+
+TEST_F(RenderTest, ASubclassDrawsAsItsBaseWhateverItsKind) {
+    scene->addChild(eng::make<NamedLayer>());
+    draw();
+    EXPECT_EQ(at(25, 25), (Pixel{255, 0, 0}));
+    EXPECT_EQ(at(75, 25), (Pixel{0, 0, 0}));
+}
+
+// A clipping node of the test's own, drawn through the canvas like any node.
 class TestClip : public eng::Node {
 public:
-    const char* kind() const override { return "TestClip"; }
+    void drawSubtree(eng::Canvas& canvas) const override {
+        const eng::AffineTransform world = canvas.world();
+        canvas.clip([&] { canvas.visit(*stencil, world); }, sense, 1.0f, [&] { canvas.drawNodeAndChildren(*this); });
+    }
     eng::Ptr<eng::Node> stencil;
     eng::ClipSense sense = eng::ClipSense::Inside;
 };
 
 TEST_F(RenderTest, ClippingShowsContentOnlyInsideOrOutsideTheStencilAndNests) {
-    eng::NodeDrawers::add("TestClip", {nullptr, [](const eng::Node& node, eng::DrawContext& ctx,
-                                                   const std::function<void()>& drawNodeAndChildren) {
-                                           const auto& clip = static_cast<const TestClip&>(node);
-                                           const eng::AffineTransform world = ctx.world();
-                                           ctx.clip([&] { ctx.visit(*clip.stencil, world); }, clip.sense, 1.0f,
-                                                    drawNodeAndChildren);
-                                       }});
     auto outer = eng::make<TestClip>();
     outer->stencil = eng::LayerColor::create({0, 0, 0, 0}, 100, 100);  // fully transparent still masks
     scene->addChild(outer);

@@ -3,7 +3,7 @@
 #include "platform/label/glyph_set.h"
 #include "platform/label/text_layout.h"
 #include "platform/label/utf8.h"
-#include "platform/render/builtin_drawers.h"
+#include "platform/scene/canvas.h"
 #include "platform/skeleton/skeleton_animation.h"
 
 namespace eng {
@@ -37,20 +37,20 @@ void regionCoords(const AtlasRegion& region, const Texture2D& page, Vec2 (&uv)[4
 }
 
 // Without any region to draw: the setup bounds as an outlined, lightly filled box.
-void boundsBox(const SkeletonAnimation& skeleton, DrawContext& ctx) {
+void boundsBox(const SkeletonAnimation& skeleton, Canvas& canvas) {
     const SkeletonData* data = skeleton.getSkeletonData();
     if (!data) return;
     const float s = skeleton.getDataScale();
     const Rect b(data->bounds.origin * s, data->bounds.size * s);
     if (b.isEmpty()) return;
-    const Color4B fill = tinted({255, 0, 255, 48}, ctx.color(), ctx.opacity());
-    const Color4B edge = tinted({255, 0, 255, 255}, ctx.color(), ctx.opacity());
-    ctx.addRect(b, fill);
+    const Color4B fill = tinted({255, 0, 255, 48}, canvas.color(), canvas.opacity());
+    const Color4B edge = tinted({255, 0, 255, 255}, canvas.color(), canvas.opacity());
+    canvas.addRect(b, fill);
     const float t = std::max(1.0f, std::min(b.size.width, b.size.height) * 0.02f);
-    ctx.addRect({b.minX(), b.minY(), b.size.width, t}, edge);
-    ctx.addRect({b.minX(), b.maxY() - t, b.size.width, t}, edge);
-    ctx.addRect({b.minX(), b.minY(), t, b.size.height}, edge);
-    ctx.addRect({b.maxX() - t, b.minY(), t, b.size.height}, edge);
+    canvas.addRect({b.minX(), b.minY(), b.size.width, t}, edge);
+    canvas.addRect({b.minX(), b.maxY() - t, b.size.width, t}, edge);
+    canvas.addRect({b.minX(), b.minY(), t, b.size.height}, edge);
+    canvas.addRect({b.maxX() - t, b.minY(), t, b.size.height}, edge);
 
     // Labelled with the skeleton's name, so a screenshot says what stands there.
     std::string name = skeleton.getJsonFile();
@@ -61,46 +61,36 @@ void boundsBox(const SkeletonAnimation& skeleton, DrawContext& ctx) {
     if (!glyphs) return;
     const TextLayout layout =
         layoutText(utf8::decode(name), glyphs.get(), b.size, TextHAlignment::Center, TextVAlignment::Center);
-    const Color4B ink = tinted({255, 255, 255, 255}, ctx.color(), ctx.opacity());
+    const Color4B ink = tinted({255, 255, 255, 255}, canvas.color(), canvas.opacity());
     for (const PlacedGlyph& g : layout.glyphs) {
-        GlyphAtlas::Slot slot;
-        if (!g.placed() || !ctx.glyphs().slotFor(g.glyph->fill, slot, [&ctx] { ctx.batch().flush(); })) continue;
+        if (!g.placed()) continue;
         const GlyphBitmap& bitmap = g.glyph->fill;
         const Rect rect{b.minX() + g.pen.x + static_cast<float>(bitmap.left),
                         b.minY() + g.pen.y + static_cast<float>(bitmap.top - bitmap.height),
                         static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-        const Color4B corners[4] = {ink, ink, ink, ink};
-        ctx.addRect(rect, corners, slot.texture, &slot.uv);
+        canvas.addGlyph(bitmap, rect, ink);
     }
 }
 
 }  // namespace
 
-NodeDrawer skeletonDrawer() {
-    return {[](const Node& node, DrawContext& ctx) {
-                const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&node);
-                if (!skeleton || !skeleton->isLoaded()) return;
-                const std::vector<SetupQuad>& quads = skeleton->setupPose();
-                if (quads.empty()) {
-                    boundsBox(*skeleton, ctx);
-                    return;
-                }
-                for (const SetupQuad& quad : quads) {
-                    Texture2D* page = quad.region ? skeleton->pageTexture(quad.region->page) : nullptr;
-                    if (!page || !page->hasPixels()) continue;
-                    Texture2D& texture = *page;
-                    const GLuint id = ctx.textures().textureFor(
-                        &texture, texture.getGeneration(),
-                        {texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()});
-                    Vec2 uv[4];
-                    regionCoords(*quad.region, texture, uv);
-                    Vec2 corners[4];
-                    for (int i = 0; i < 4; ++i) corners[i] = ctx.world().apply(quad.corners[static_cast<size_t>(i)]);
-                    const Color4B colour = tinted(quad.color, ctx.color(), ctx.opacity());
-                    ctx.addWindowQuad(corners, uv, colour, id, quad.additive ? BlendMode::Additive : BlendMode::Normal);
-                }
-            },
-            nullptr};
+void SkeletonAnimation::draw(Canvas& canvas) const {
+    if (!isLoaded()) return;
+    const std::vector<SetupQuad>& quads = setupPose();
+    if (quads.empty()) {
+        boundsBox(*this, canvas);
+        return;
+    }
+    for (const SetupQuad& quad : quads) {
+        const Texture2D* page = quad.region ? pageTexture(quad.region->page) : nullptr;
+        if (!page || !page->hasPixels()) continue;
+        Vec2 uv[4];
+        regionCoords(*quad.region, *page, uv);
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = canvas.world().apply(quad.corners[static_cast<size_t>(i)]);
+        const Color4B colour = tinted(quad.color, canvas.color(), canvas.opacity());
+        canvas.addWindowQuad(corners, uv, colour, page, quad.additive ? BlendMode::Additive : BlendMode::Normal);
+    }
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "platform/render/picture_quad.h"
+#include "platform/sprite/picture_quad.h"
 
 #include <algorithm>
 
@@ -16,16 +16,13 @@ Vec2 frameTextureCoords(const SpriteFrame& frame, Vec2 f) {
     return {(region.minX() + across * region.size.width) / wide, (region.minY() + down * region.size.height) / high};
 }
 
-void addPicturePart(DrawContext& ctx, const SpriteFrame& frame, Rect drawn, Rect shown, Color3B colour,
+void addPicturePart(Canvas& canvas, const SpriteFrame& frame, Rect drawn, Rect shown, Color3B colour,
                     uint8_t opacity, BlendMode blend) {
     Texture2D* texture = frame.getTexture();
     if (!texture || !texture->hasPixels() || drawn.isEmpty()) return;
     const float x0 = std::max(drawn.minX(), shown.minX()), x1 = std::min(drawn.maxX(), shown.maxX());
     const float y0 = std::max(drawn.minY(), shown.minY()), y1 = std::min(drawn.maxY(), shown.maxY());
     if (x1 <= x0 || y1 <= y0) return;
-    const GLuint id = ctx.textures().textureFor(
-        texture, texture->getGeneration(),
-        {texture->getPixelsWide(), texture->getPixelsHigh(), texture->getPixels().data()});
     auto fraction = [&](float x, float y) {
         return Vec2{(x - drawn.minX()) / drawn.size.width, (y - drawn.minY()) / drawn.size.height};
     };
@@ -33,7 +30,7 @@ void addPicturePart(DrawContext& ctx, const SpriteFrame& frame, Rect drawn, Rect
                         frameTextureCoords(frame, fraction(x1, y1)), frameTextureCoords(frame, fraction(x0, y1))};
     const Color4B c{colour.r, colour.g, colour.b, opacity};
     const Color4B corners[4] = {c, c, c, c};
-    ctx.addRect({x0, y0, x1 - x0, y1 - y0}, corners, id, &uv, blend);
+    canvas.addRect({x0, y0, x1 - x0, y1 - y0}, corners, texture, &uv, blend);
 }
 
 }  // namespace eng

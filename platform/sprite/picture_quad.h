@@ -2,7 +2,7 @@
 // Drawing (part of) a sprite frame: texture coordinates for upright, trimmed
 // and rotated frames.
 
-#include "platform/render/draw_context.h"
+#include "platform/scene/canvas.h"
 #include "platform/sprite/sprite_frame.h"
 
 namespace eng {
@@ -14,7 +14,7 @@ Vec2 frameTextureCoords(const SpriteFrame& frame, Vec2 fraction);
 
 // Draws the part `shown` (content space) of a frame drawn at `drawn` (content
 // space) with the current world transform.
-void addPicturePart(DrawContext& ctx, const SpriteFrame& frame, Rect drawn, Rect shown, Color3B colour,
+void addPicturePart(Canvas& canvas, const SpriteFrame& frame, Rect drawn, Rect shown, Color3B colour,
                     uint8_t opacity, BlendMode blend = BlendMode::Normal);
 
 }  // namespace eng
