@@ -1,4 +1,8 @@
 #include "activities/scene_belajar_sayur.h"
 
-// A bare frame screen until the screen itself is built.
-bool SceneBelajarSayur::init() { return ScreenFrame::init(); }
+// A bare frame screen with its native-ad board until the screen itself is built.
+bool SceneBelajarSayur::init() {
+    if (!ScreenFrame::init()) return false;
+    addNativeAdBoard(NativeAdBoard::Row::SceneBelajarSayur);
+    return true;
+}

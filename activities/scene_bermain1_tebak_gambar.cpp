@@ -1,4 +1,8 @@
 #include "activities/scene_bermain1_tebak_gambar.h"
 
-// A bare frame screen until the screen itself is built.
-bool SceneBermain1TebakGambar::init() { return ScreenFrame::init(); }
+// A bare frame screen with its native-ad board until the screen itself is built.
+bool SceneBermain1TebakGambar::init() {
+    if (!ScreenFrame::init()) return false;
+    addNativeAdBoard(NativeAdBoard::Row::SceneBermain1TebakGambar);
+    return true;
+}

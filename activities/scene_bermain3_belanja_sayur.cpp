@@ -1,4 +1,8 @@
 #include "activities/scene_bermain3_belanja_sayur.h"
 
-// A bare frame screen until the screen itself is built.
-bool SceneBermain3BelanjaSayur::init() { return ScreenFrame::init(); }
+// A bare frame screen with its native-ad board until the screen itself is built.
+bool SceneBermain3BelanjaSayur::init() {
+    if (!ScreenFrame::init()) return false;
+    addNativeAdBoard(NativeAdBoard::Row::SceneBermain3BelanjaSayur);
+    return true;
+}

@@ -1,4 +1,8 @@
 #include "activities/scene_bermain4_memasak1_makan.h"
 
-// A bare frame screen until the screen itself is built.
-bool SceneBermain4Memasak1Makan::init() { return ScreenFrame::init(); }
+// A bare frame screen with its native-ad board until the screen itself is built.
+bool SceneBermain4Memasak1Makan::init() {
+    if (!ScreenFrame::init()) return false;
+    addNativeAdBoard(NativeAdBoard::Row::SceneBermain4Memasak1Makan);
+    return true;
+}

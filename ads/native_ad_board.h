@@ -4,20 +4,21 @@
 // their layer. One builder; each screen is one row of the table in
 // native_ad_board.cpp.
 //
-// How a screen uses it (engine thread):
+// How a screen uses it (engine thread), through its screen frame:
 //
-//   // in init(), after its own pictures, labels and buttons, before playOpening():
-//   board_ = NativeAdBoard::add(this, NativeAdBoard::Row::SceneBermain2CepatTepat);
+//   // creation step 10, in init(): after its own pictures, labels and
+//   // buttons, before playOpening():
+//   addNativeAdBoard(NativeAdBoard::Row::SceneBermain2CepatTepat);
 //
-//   // first thing in the touch-began handler, before the freeze test:
-//   bool SceneBermain2CepatTepat::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-//       const eng::Vec2 point = touchInLayer(touch);
-//       board_.handleTouch(point);  // never claims the touch
-//       if (freeze) return false;
-//       ...
+//   // nothing in the touch handler: from then on the frame tests the board
+//   // first on every touch-began, before the screen's onTouchBegan and its
+//   // freeze test, and the touch goes on to the screen either way.
 //
 //   // the cooking screen only, in afterOpening(): the board slides in.
-//   board_.afterOpening();
+//   nativeAdBoard().afterOpening();
+//
+// Without the frame: `NativeAdBoard::add(layer, row)` builds it, and
+// `handleTouch(pointInLayer)` first in touch-began tests it.
 //
 // The board asks `NativeAds` for its content once, while it is built, and
 // keeps that ad until the screen is left; the tap opens what was handed out.

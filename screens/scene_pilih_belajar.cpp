@@ -90,7 +90,7 @@ bool ScenePilihBelajar::init() {
     if (!ScreenFrame::init()) return false;
     busyCharacter = 0;
     addBackground();
-    board = NativeAdBoard::add(this, NativeAdBoard::Row::ScenePilihBelajar);
+    addNativeAdBoard(NativeAdBoard::Row::ScenePilihBelajar);
     addWheels();
     bush = place(*this, kBush);
     addTitleAndCaptions(kTitle, kCaptions);

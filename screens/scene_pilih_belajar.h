@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "ads/native_ad_board.h"
 #include "screens/selector_screen.h"
 
 class ScenePilihBelajar : public SelectorScreen {
@@ -27,11 +26,9 @@ public:
     std::array<std::array<eng::Sprite*, kRiders>, kWheels> wheelPictures{};
     eng::Sprite* balloon = nullptr;
     eng::Sprite* bush = nullptr;
-    NativeAdBoard board;
 
 protected:
     void beforeListeners() override;
-    void touchBeganBeforeFreeze(eng::Vec2 point) override { board.handleTouch(point); }
 
 private:
     void addWheels();

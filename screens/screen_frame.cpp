@@ -13,7 +13,10 @@ bool ScreenFrame::init() {
     if (listeners() == Listeners::TouchAndKeys) {
         auto touch = eng::TouchListener::create();
         touch->setSwallowTouches(eng::TouchListener::Swallow::Yes);
-        touch->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+        touch->onTouchBegan = [this](eng::Touch* t, eng::Event* e) {
+            nativeAdBoard_.handleTouch(touchInLayer(t));
+            return onTouchBegan(t, e);
+        };
         touch->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
         touch->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
         dispatcher.addListenerWithSceneGraphPriority(touch, this);

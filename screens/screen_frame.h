@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ads/native_ad_board.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/director.h"
 #include "platform/scene/layer.h"
@@ -47,6 +48,9 @@ public:
     // x of a left-edge button, so that it stands `fromEdge` points from the window's edge.
     static float leftEdgeX(int fromEdge = 70);
 
+    // The screen's native-ad board (none until addNativeAdBoard).
+    const NativeAdBoard& nativeAdBoard() const { return nativeAdBoard_; }
+
 protected:
     // During creation, once the name is logged and before the listeners are
     // added: banner and interstitial requests and the like.
@@ -74,6 +78,12 @@ protected:
     // The touch location in the layer's own space.
     eng::Vec2 touchInLayer(const eng::Touch* touch) const;
 
+    // Creation step 10: the screen's native-ad board. From then on every
+    // touch-began tests the board first, before onTouchBegan and its freeze
+    // test; the board never claims the touch.
+    void addNativeAdBoard(NativeAdBoard::Row row) { nativeAdBoard_ = NativeAdBoard::add(this, row); }
+
 private:
     bool leaving_ = false;
+    NativeAdBoard nativeAdBoard_;
 };

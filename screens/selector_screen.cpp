@@ -115,7 +115,6 @@ void SelectorScreen::characterTap() {
 
 bool SelectorScreen::onTouchBegan(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 point = touchInLayer(touch);
-    touchBeganBeforeFreeze(point);
     timerAuto();
     if (freeze) return false;
     if (!busyCharacter && character->getBoundingBox().containsPoint(point)) characterTap();

@@ -78,9 +78,6 @@ public:
 
 protected:
     void onBackKey() override;
-    // A touch began at `point`, before the freeze test (the learn selector's board).
-    virtual void touchBeganBeforeFreeze(eng::Vec2) {}
-
     // The background, shared by both.
     void addBackground();
     void addCharacter();

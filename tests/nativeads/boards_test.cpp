@@ -8,6 +8,15 @@
 #include "platform/label/label.h"
 #include "platform/scene/layer.h"
 #include "platform/sprite/sprite.h"
+#include "activities/scene_belajar_sayur.h"
+#include "activities/scene_bermain1_tebak_gambar.h"
+#include "activities/scene_bermain2_cepat_tepat.h"
+#include "activities/scene_bermain3_belanja_sayur.h"
+#include "activities/scene_bermain4_memasak.h"
+#include "activities/scene_bermain4_memasak1_makan.h"
+#include "activities/scene_bermain5_ayo_berkebun.h"
+#include "activities/scene_eja_nama.h"
+#include "screens/scene_pilih_belajar.h"
 #include "screens/screen_frame.h"
 
 namespace {
@@ -27,24 +36,22 @@ float drawnWidth(const eng::Node* node) {
     return node->getContentSize().width * scale;
 }
 
-// A screen of the frame with nothing but its board, whose touch handler does
-// what the screens' handlers do: the board first, then the freeze test.
+// A screen of the frame with nothing but its board, whose own touch handling
+// counts the touches that pass its freeze test.
 class BoardScreen : public ScreenFrame {
 public:
     static inline Row row = Row::ScenePilihBelajar;
     const char* className() const override { return "BoardScreen"; }
     bool init() override {
         if (!ScreenFrame::init()) return false;
-        board = NativeAdBoard::add(this, row);
+        addNativeAdBoard(row);
         return true;
     }
-    bool onTouchBegan(eng::Touch* touch, eng::Event*) override {
-        board.handleTouch(touchInLayer(touch));
+    bool onTouchBegan(eng::Touch*, eng::Event*) override {
         if (freeze) return false;
         ++ownTouches;
         return true;
     }
-    NativeAdBoard board;
     int ownTouches = 0;
 };
 
@@ -149,6 +156,7 @@ TEST_F(NativeAdBoardsTest, ATapOnTheBoardOpensTheAdOnceWhileTheFrozenScreenStill
     ASSERT_NE(screen, nullptr);
     screen->freeze = 1;
     const eng::Vec2 onBoard{952, 680};
+    ASSERT_NE(screen->nativeAdBoard().board, nullptr);
 
     game.runSeconds(0.4);  // still at scale 0: nothing to hit
     eng::clearHostCallLog();
@@ -228,4 +236,41 @@ TEST_F(NativeAdBoardsTest, OnlineBoardsShowTheAdAndTheFixedIconBoardsKeepTheirIc
     eating.handleTouch({913, 640});
     ASSERT_EQ(eng::urlOpenLog().size(), 1u);
     EXPECT_EQ(eng::urlOpenLog()[0].url, network().url("/native/click?ad=1"));
+}
+
+TEST_F(NativeAdBoardsTest, TheLearnSelectorAndEveryActivityButSpellingCarryTheirBoard) {
+    start();
+    struct Screen {
+        eng::Ptr<eng::Scene> (*scene)();
+        const char* board;  // null: none
+    };
+    const Screen screens[] = {
+        {&ScenePilihBelajar::scene, "native_data/ScenePilihBelajar/NativeButton.png"},
+        {&SceneBelajarSayur::scene, "native_data/NativePapanKecil.png"},
+        {&SceneEjaNama::scene, nullptr},
+        {&SceneBermain1TebakGambar::scene, "native_data/SceneBermain1/NativePapanPanjang.png"},
+        {&SceneBermain2CepatTepat::scene, "native_data/SceneBermain2/NativeBannerB.png"},
+        {&SceneBermain3BelanjaSayur::scene, "native_data/SceneBermain3/NativePanelBelanja.png"},
+        {&SceneBermain4Memasak::scene, "native_data/SceneBermain4Memasak/NativeWadah.png"},
+        {&SceneBermain4Memasak1Makan::scene, "native_data/SceneBermain4Makan/NativeBendera.png"},
+        {&SceneBermain5AyoBerkebun::scene, "native_data/NativePapanKecil.png"},
+    };
+    for (const Screen& s : screens) {
+        eng::Director::instance().replaceScene(s.scene());
+        game.step();
+        auto* screen = dynamic_cast<ScreenFrame*>(game.screenLayer());
+        ASSERT_NE(screen, nullptr);
+        SCOPED_TRACE(screen->className());
+        const auto* board = dynamic_cast<const eng::Sprite*>(screen->nativeAdBoard().board);
+        ASSERT_EQ(board != nullptr, s.board != nullptr);
+        if (board) {
+            EXPECT_EQ(board->getPictureName(), s.board);
+        }
+    }
+    // The learn selector's board is hit at once (it starts large), through the screen's own listener.
+    eng::Director::instance().replaceScene(ScenePilihBelajar::scene());
+    game.step();
+    eng::clearHostCallLog();
+    game.tap(window({170 - static_cast<float>(CustomVar::jarakX), 715}));
+    EXPECT_EQ(offlineOpens(), 1u);
 }
