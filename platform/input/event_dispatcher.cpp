@@ -1,7 +1,6 @@
 #include "platform/input/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/base/process_state.h"
 #include "platform/scene/node.h"
@@ -13,26 +12,11 @@ EventDispatcher& EventDispatcher::instance() {
 }
 
 void EventDispatcher::addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node || listener->node_) return;
-    listener->node_ = node;
-    listener->order_ = ++nextOrder_;
-    listeners_.emplace_back(listener);
+    if (node) node->addEventListener(listener);
 }
 
 void EventDispatcher::removeListener(EventListener* listener) {
-    if (!listener) return;
-    listener->node_ = nullptr;
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [listener](const Ptr<EventListener>& l) { return l.get() == listener; }),
-                     listeners_.end());
-}
-
-void EventDispatcher::removeListenersForNode(const Node* node) {
-    for (auto& l : listeners_)
-        if (l->node_ == node) l->node_ = nullptr;
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [](const Ptr<EventListener>& l) { return l->node_ == nullptr; }),
-                     listeners_.end());
+    if (listener && listener->getNode()) listener->getNode()->removeEventListener(listener);
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int pointerId, Vec2 location) {
@@ -63,19 +47,11 @@ template <typename T>
 std::vector<Ptr<T>> EventDispatcher::listenersInPriorityOrder(Node* root) const {
     std::vector<Ptr<T>> out;
     if (!root) return out;
-    std::unordered_map<const Node*, std::vector<T*>> byNode;
-    for (const auto& l : listeners_)
-        if (auto* typed = dynamic_cast<T*>(l.get())) byNode[typed->node_].push_back(typed);
-    if (byNode.empty()) return out;
     std::vector<Node*> order;
     collect(root, order);
-    for (Node* n : order) {
-        auto it = byNode.find(n);
-        if (it == byNode.end()) continue;
-        auto& list = it->second;
-        std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->order_ < b->order_; });
-        for (T* l : list) out.emplace_back(l);
-    }
+    for (Node* n : order)
+        for (const auto& l : n->getEventListeners())
+            if (auto* typed = dynamic_cast<T*>(l.get())) out.emplace_back(typed);
     return out;
 }
 
@@ -173,14 +149,19 @@ void EventDispatcher::reset() {
         std::lock_guard lock(queueMutex_);
         queue_.clear();
     }
-    for (auto& l : listeners_) l->node_ = nullptr;
-    listeners_.clear();
     activePointer_.reset();
     claimed_.clear();
     log_.clear();
 }
 
 namespace {
+// The director hands over each frame's input at the start of the frame.
+[[maybe_unused]] const bool kDelivers = [] {
+    Director::instance().setInputDelivery(
+        [](Node* root, Director::InputDelivery delivery) { EventDispatcher::instance().deliverQueued(root, delivery); });
+    return true;
+}();
+
 [[maybe_unused]] const bool kRestarts = ProcessState::onRestart("EventDispatcher", [] {
     EventDispatcher::instance().reset();
 }, ProcessState::Stage::Engine);

@@ -13,6 +13,8 @@
 #include "platform/base/bounded_record.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ref.h"
+#include "platform/scene/director.h"
+#include "platform/scene/event_listener.h"
 
 namespace eng {
 
@@ -35,20 +37,6 @@ private:
 // Passed to listeners; nothing in the game reads it.
 struct Event {
     enum class Kind { Touch, Keyboard } kind = Kind::Touch;
-};
-
-class EventListener : public Ref {
-public:
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
-    Node* getNode() const { return node_; }
-    bool isRegistered() const { return node_ != nullptr; }
-
-private:
-    friend class EventDispatcher;
-    Node* node_ = nullptr;
-    bool enabled_ = true;
-    uint64_t order_ = 0;
 };
 
 class TouchListener : public EventListener {
@@ -83,12 +71,10 @@ class EventDispatcher {
 public:
     static EventDispatcher& instance();
 
-    // The listener is asked with the node's place in the scene graph; it goes
-    // away with the node.
+    // The listener is asked with the node's place in the scene graph; the
+    // node keeps it, so it goes away with the node.
     void addListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void removeListener(EventListener* listener);
-    void removeListenersForNode(const Node* node);
-    void forgetNode(const Node* node) { removeListenersForNode(node); }
 
     // Queueing, from any thread. Locations are window points, origin bottom left.
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -99,7 +85,7 @@ public:
     // Engine thread: deliver the queue to the tree under root. With input
     // blocked (a scene change runs) the queue is dropped and a touch in progress
     // gets no further events.
-    enum class Delivery { Normal, Blocked };
+    using Delivery = Director::InputDelivery;
     void deliverQueued(Node* root, Delivery delivery);
 
     // Test hooks. The touch record keeps the newest 10000 at most.
@@ -132,8 +118,6 @@ private:
 
     mutable std::mutex queueMutex_;
     std::vector<QueuedInput> queue_;
-    std::vector<Ptr<EventListener>> listeners_;
-    uint64_t nextOrder_ = 0;
 
     // The one pointer followed, claimed or not, until it ends.
     std::optional<int> activePointer_;

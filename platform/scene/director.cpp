@@ -3,7 +3,6 @@
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
-#include "platform/input/event_dispatcher.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/timing.h"
@@ -104,8 +103,7 @@ bool Director::mainLoop() {
     scheduler.beginFrame();
     EngineTime::advance(interval_);
 
-    const auto delivery = change_ ? EventDispatcher::Delivery::Blocked : EventDispatcher::Delivery::Normal;
-    EventDispatcher::instance().deliverQueued(running_.get(), delivery);
+    if (deliverInput_) deliverInput_(running_.get(), change_ ? InputDelivery::Blocked : InputDelivery::Normal);
     scheduler.runPosted();
 
     scheduler.tick(static_cast<float>(interval_));

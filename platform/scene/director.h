@@ -62,6 +62,11 @@ public:
 
     // Draws the frame (the renderer sets it).
     void setFrameDrawer(std::function<void()> drawer) { drawer_ = std::move(drawer); }
+    // Hands the input queued since the last frame to the running scene at the
+    // start of each frame, blocked while a scene change runs (the event
+    // dispatcher sets it when it loads).
+    enum class InputDelivery { Normal, Blocked };
+    void setInputDelivery(std::function<void(Node* root, InputDelivery)> deliver) { deliverInput_ = std::move(deliver); }
 
     struct TransitionRecord {
         uint64_t frame;
@@ -101,6 +106,7 @@ private:
     bool inFrame_ = false;
     uint64_t endedFrame_ = 0;
     std::function<void()> drawer_;
+    std::function<void(Node* root, InputDelivery)> deliverInput_;
     std::vector<TransitionRecord> transitions_;
 };
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/input/event_dispatcher.h"
 #include "platform/scene/action.h"
 #include "platform/scene/canvas.h"
+#include "platform/scene/event_listener.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 
@@ -28,7 +28,8 @@ Node::Node() : arrival_(nextArrival()) {}
 
 Node::~Node() {
     Scheduler::instance().forgetNode(this);
-    EventDispatcher::instance().forgetNode(this);
+    // A listener still held elsewhere (a claimed touch, say) no longer has a node to answer for.
+    for (auto& listener : listeners_) listener->node_ = nullptr;
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
@@ -190,6 +191,21 @@ void Node::stopActionByTag(int tag) { Scheduler::instance().stopActionsByTag(thi
 void Node::stopAllActions() { Scheduler::instance().stopAllActions(this); }
 Action* Node::getActionByTag(int tag) const { return Scheduler::instance().actionByTag(this, tag); }
 size_t Node::getNumberOfRunningActions() const { return Scheduler::instance().runningActionCount(this); }
+
+void Node::addEventListener(const Ptr<EventListener>& listener) {
+    if (!listener || listener->node_) return;
+    listener->node_ = this;
+    listeners_.push_back(listener);
+}
+
+void Node::removeEventListener(const EventListener* listener) {
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        if (it->get() != listener) continue;
+        (*it)->node_ = nullptr;
+        listeners_.erase(it);
+        return;
+    }
+}
 
 void Node::schedule(const Callback& callback, const std::string& key, float interval) {
     Scheduler::instance().schedule(this, key, callback, interval);

@@ -13,6 +13,7 @@ namespace eng {
 
 class Action;
 class Canvas;
+class EventListener;
 class Scene;
 
 class Node : public Ref {
@@ -143,6 +144,13 @@ public:
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
+    // --- input listeners ---
+    // The node keeps its listeners, asked in the order they came, and they go
+    // with it. A listener that has a node already is not added again.
+    void addEventListener(const Ptr<EventListener>& listener);
+    void removeEventListener(const EventListener* listener);
+    const std::vector<Ptr<EventListener>>& getEventListeners() const { return listeners_; }
+
     // --- scheduled callbacks ---
     using Callback = std::function<void(float dt)>;
     // Interval 0 means every frame. Scheduling a key again changes only its interval.
@@ -205,6 +213,7 @@ private:
     int localZ_ = 0;
     uint64_t arrival_ = 0;
     std::vector<Ptr<Node>> children_;
+    std::vector<Ptr<EventListener>> listeners_;
     mutable std::vector<Node*> drawOrder_;
     mutable bool drawOrderStale_ = true;
     Node* parent_ = nullptr;

@@ -88,6 +88,30 @@ TEST_F(Input, NoInputReachesEitherSceneDuringAFade) {
     EXPECT_EQ(order, (std::vector<std::string>{"new", "new ended"}));
 }
 
+TEST_F(Input, AListenerGoesWithItsNodeEvenInTheMiddleOfItsTouch) {
+    std::vector<std::string> order;
+    Node* node = listening(scene, 0, "gone", true, TouchListener::Swallow::Yes, order);
+    const Ptr<EventListener> listener = node->getEventListeners().at(0);
+    touch(EventDispatcher::TouchPhase::Began, {1, 1});
+    frames(1);
+    ASSERT_EQ(order, std::vector<std::string>{"gone"});
+    node->removeFromParent();  // its last owner: the node and its listeners go
+    EXPECT_FALSE(listener->isRegistered());
+    touch(EventDispatcher::TouchPhase::Ended, {1, 1});
+    frames(1);
+    EXPECT_EQ(order, std::vector<std::string>{"gone"}) << "the claimed touch ends without it";
+
+    auto kept = Node::create();
+    auto moved = TouchListener::create();
+    EventDispatcher::instance().addListenerWithSceneGraphPriority(moved, kept);
+    EventDispatcher::instance().addListenerWithSceneGraphPriority(moved, scene);  // one node at a time
+    EXPECT_EQ(moved->getNode(), kept.get());
+    EXPECT_TRUE(scene->getEventListeners().empty());
+    EventDispatcher::instance().removeListener(moved);
+    EXPECT_TRUE(kept->getEventListeners().empty());
+    EXPECT_FALSE(moved->isRegistered());
+}
+
 TEST_F(Input, KeysReachEveryKeyboardListenerOfTheRunningScene) {
     std::vector<int> keys;
     auto l = KeyboardListener::create();
