@@ -19,6 +19,7 @@ bool ScreenFrame::init() {
         };
         touch->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
         touch->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+        touch->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
         dispatcher.addListenerWithSceneGraphPriority(touch, this);
     }
     if (listeners() != Listeners::None) {

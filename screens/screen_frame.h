@@ -39,6 +39,8 @@ public:
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    // A touch the system took away; unless a screen says otherwise, it ends where it was.
+    virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
     virtual void onKeyPressed(int keyCode, eng::Event* event);
     virtual void onKeyReleased(int keyCode, eng::Event* event);
 

@@ -81,3 +81,9 @@ int SelectorChoices::release(eng::Vec2 point) {
     showLooks(0);
     return choice;
 }
+
+void SelectorChoices::letGo() {
+    if (!pressed_) return;
+    pressed_ = false;
+    showLooks(0);
+}

@@ -57,6 +57,8 @@ public:
     // The touch ended: the choice under the point (1 for the first added), 0
     // for none or when no press was held. Every choice looks normal again.
     int release(eng::Vec2 point);
+    // The touch was taken away: nothing chosen, every choice looks normal again.
+    void letGo();
 
 private:
     // Where boxes overlap, the last in order: the one drawn on top.

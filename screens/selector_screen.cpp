@@ -132,6 +132,11 @@ void SelectorScreen::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (const int chosen = choices.release(touchInLayer(touch))) leaveBy(chosen);
 }
 
+void SelectorScreen::onTouchCancelled(eng::Touch*, eng::Event*) {
+    timerAuto();
+    choices.letGo();
+}
+
 // Home acts even while the screen is frozen; the first leave still wins.
 void SelectorScreen::ButtonHomeCallback(eng::MenuItem*) {
     if (isLeaving()) return;

@@ -67,6 +67,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    // Away from every choice: nothing is chosen.
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     SelectorChoices choices;
     eng::Menu* menuHome = nullptr;

@@ -1,0 +1,85 @@
+// From a fresh start through the menu into the learn selector and home again
+// with the main theme, then into the play selector and on to gardening with
+// its own theme and title call.
+
+#include <algorithm>
+
+#include "dump_queries.h"
+#include "runner_fixture.h"
+
+namespace {
+
+bool has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST_F(RunnerTest, TheSelectorsFromTheMenuLeadHomeWithTheMainThemeAndOnToAGameWithItsOwn) {
+    // The menu's buttons bob, so each tap is aimed from a dump of the same moment.
+    std::string script = "wait 22\ndump menu.json\n";
+    RunResult run = runScript(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string toLearn = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonBelajar1.png");
+    ASSERT_FALSE(toLearn.empty());
+
+    script += toLearn + "wait 1\ndump learn.json\nshot learn.png\nkey back\nwait 1\ndump home.json\n";
+    run = runScript(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string toPlay = dump::tapOn(readJson("home.json"), "SceneMenu/ButtonBermain1.png");
+    ASSERT_FALSE(toPlay.empty());
+
+    const std::string toGardening = "wait 1\ndump play.json\nshot play.png\n";
+    script += toPlay + toGardening;
+    run = runScript(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string onGardening = dump::tapOn(readJson("play.json"), "ScenePilihBermain/IconAyoBerkebun.png");
+    ASSERT_FALSE(onGardening.empty());
+    script += onGardening + "wait 1\ndump game.json\n";
+    run = runScript(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const rapidjson::Document menu = readJson("menu.json");
+    const rapidjson::Document learn = readJson("learn.json");
+    ASSERT_STREQ(learn["screen"].GetString(), "ScenePilihBelajar");
+    const double sinceMenu = menu["time"].GetDouble();
+    EXPECT_TRUE(has(dump::effects(learn, sinceMenu), "sfx/title_pilih_belajar.ogg"));
+    const std::vector<std::string> toLearnCalls = dump::hostCalls(learn, sinceMenu);
+    EXPECT_TRUE(has(toLearnCalls, "AdMobBannerWrapper.showBanner")) << "the menu shows the banner first";
+    EXPECT_TRUE(has(toLearnCalls, "KidozInterstitialAdsWrapper.showInterstitialAds")) << "the selector's interstitial";
+    EXPECT_STREQ(learn["music"]["name"].GetString(), "sfx/theme.ogg");
+    const dump::Picture learnShot = dump::readPng(path("learn.png"));
+    ASSERT_FALSE(learnShot.rgba.empty());
+    EXPECT_EQ(dump::picturesNotDrawn(learn, learnShot), std::vector<std::string>{});
+    for (const char* picture : {"ScenePilihBelajar/PanelBelajarPutar.png", "ScenePilihBelajar/BelajarSayurTomat.png",
+                                "ScenePilihBelajar/EjaNamaJamur.png", "ScenePilihBelajar/TitlePilihBelajar.png",
+                                "native_data/ScenePilihBelajar/NativeButton.png", "ButtonHome1.png"}) {
+        EXPECT_NE(dump::findPicture(learn["nodes"], picture), nullptr) << picture;
+    }
+
+    const rapidjson::Document home = readJson("home.json");
+    EXPECT_STREQ(home["screen"].GetString(), "SceneMenu");
+    EXPECT_STREQ(home["music"]["name"].GetString(), "sfx/theme.ogg");
+    EXPECT_STREQ(home["music"]["state"].GetString(), "playing");
+    EXPECT_TRUE(has(dump::effects(home, learn["time"].GetDouble()), "sfx/touch.ogg"));
+
+    const rapidjson::Document play = readJson("play.json");
+    ASSERT_STREQ(play["screen"].GetString(), "ScenePilihBermain");
+    EXPECT_TRUE(has(dump::effects(play, home["time"].GetDouble()), "sfx/title_pilih_bermain.ogg"));
+    const dump::Picture playShot = dump::readPng(path("play.png"));
+    ASSERT_FALSE(playShot.rgba.empty());
+    EXPECT_EQ(dump::picturesNotDrawn(play, playShot), std::vector<std::string>{});
+    EXPECT_FALSE(has(dump::hostCalls(play, home["time"].GetDouble()), "KidozInterstitialAdsWrapper.showInterstitialAds"))
+        << "the menu asks for one on its way back; the play selector does not";
+
+    const rapidjson::Document game = readJson("game.json");
+    EXPECT_STREQ(game["screen"].GetString(), "SceneBermain5AyoBerkebun");
+    EXPECT_STREQ(game["music"]["name"].GetString(), "sfx/gameplay4.ogg");
+    const std::vector<std::string> leaving = dump::effects(game, play["time"].GetDouble());
+    ASSERT_GE(leaving.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(leaving.begin(), leaving.begin() + 2),
+              (std::vector<std::string>{"sfx/narasi_ayo_kita_berkebun.ogg", "sfx/touch.ogg"}));
+    EXPECT_EQ(dump::firstArgs(game, "logScreen"),
+              (std::vector<std::string>{"SceneSplash", "SceneLoading", "SceneMenu", "ScenePilihBelajar", "SceneMenu",
+                                        "ScenePilihBermain", "SceneBermain5AyoBerkebun"}));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// A selector opened from the main menu (so the menu has taken the process's
+// first interstitial and started the main theme), on a 1920 by 1080 frame,
+// with the records cleared at its t = 0.
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../menu/menu_fixture.h"
+#include "platform/audio/audio_engine.h"
+#include "screens/scene_pilih_belajar.h"
+#include "screens/scene_pilih_bermain.h"
+
+class SelectorTest : public MenuTest {
+protected:
+    static constexpr const char* kTitleCalls[] = {
+        "sfx/title_belajar_nama_sayur", "sfx/title_belajar_mengeja_nama_sayur", "sfx/title_bermain_tebak_gambar",
+        "sfx/title_bermain_tepat_cepat", "sfx/narasi_ayo_belanja_sayur", "sfx/narasi_ayo_kita_memasak",
+        "sfx/narasi_ayo_kita_berkebun",
+    };
+
+    template <typename Screen>
+    Screen* open() {
+        // A game left earlier goes back with the main theme; so does this menu.
+        eng::AudioEngine::stopBackgroundMusic();
+        openMenu();
+        eng::clearHostCallLog();
+        eng::AudioEngine::clearCallLog();
+        eng::Director::instance().replaceScene(Screen::scene());
+        game.step();
+        auto* screen = dynamic_cast<Screen*>(game.screenLayer());
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+    // The entrance has played: every choice at its full size.
+    template <typename Screen>
+    Screen* openAndSettle() {
+        Screen* screen = open<Screen>();
+        game.runSeconds(1);
+        return screen;
+    }
+
+    // Each delivered in a frame of its own.
+    void pressAt(eng::Vec2 layerPoint) {
+        game.press(window(layerPoint));
+        game.step();
+    }
+    void moveTo(eng::Vec2 layerPoint) {
+        game.move(window(layerPoint));
+        game.step();
+    }
+    void releaseAt(eng::Vec2 layerPoint) {
+        game.release(window(layerPoint));
+        game.step();
+    }
+
+    // The screens logged since the records were cleared.
+    static std::vector<std::string> screensLogged() {
+        std::vector<std::string> names;
+        for (const eng::HostCallRecord& call : records::hostCallsOf("logScreen")) {
+            if (!call.arguments.empty()) names.push_back(std::get<std::string>(call.arguments[0]));
+        }
+        return names;
+    }
+    static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
+    static std::string music() { return eng::AudioEngine::musicPath(); }
+    static int musicStops() { return static_cast<int>(records::audioCalls({eng::AudioOp::StopMusic}).size()); }
+
+    // The leave's sounds: the chosen activity's title call (if any) before the
+    // touch, and no other title call. The next screen's own opening may add more.
+    static void expectLeavingSounds(const char* titleCall) {
+        const std::vector<std::string> played = effects();
+        const auto at = [&played](const std::string& sound) {
+            return std::find(played.begin(), played.end(), sound + ".ogg") - played.begin();
+        };
+        EXPECT_EQ(records::played("sfx/touch"), 1);
+        for (const char* call : kTitleCalls) {
+            const bool chosen = titleCall && std::string(call) == titleCall;
+            EXPECT_EQ(records::played(call), chosen ? 1 : 0) << call;
+        }
+        if (titleCall) {
+            EXPECT_LT(at(titleCall), at("sfx/touch"));
+        }
+    }
+
+    static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
+        const eng::TrackEntry* entry = skeleton->getCurrent(0);
+        return entry ? entry->getAnimationName() : std::string();
+    }
+
+    // A point of the layer inside none of the screen's targets.
+    static constexpr eng::Vec2 kNowhere{700, 40};
+};
