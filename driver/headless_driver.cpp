@@ -60,7 +60,23 @@ eng::Status HeadlessDriver::start(const LaunchOptions& options) {
 
 void HeadlessDriver::reload() { onLibraryLoaded(nullptr); }
 
-bool HeadlessDriver::step() { return eng::Director::instance().mainLoop(); }
+bool HeadlessDriver::step() {
+    const bool ran = eng::Director::instance().mainLoop();
+    if (screenListener_) reportScreen();
+    return ran;
+}
+
+void HeadlessDriver::setScreenListener(std::function<void(const std::string& screen)> listener) {
+    screenListener_ = std::move(listener);
+    reportedScreen_.clear();
+}
+
+void HeadlessDriver::reportScreen() {
+    std::string screen = screenClassName();
+    if (screen == reportedScreen_) return;
+    reportedScreen_ = std::move(screen);
+    screenListener_(reportedScreen_);
+}
 
 int HeadlessDriver::stepFrames(int frames) {
     int ran = 0;

@@ -73,13 +73,20 @@ public:
     eng::Node* screenLayer() const;
     std::string screenClassName() const;
     bool hasEnded() const;
+    // Called after a frame whose running screen is of another class than the
+    // last frame's (the first frame's too), with that class name; null: none.
+    void setScreenListener(std::function<void(const std::string& screen)> listener);
 
     // Waits for the transfers under way, then everything back as a new
     // process would see it (eng::ProcessState::restart), started or not.
     void shutdown();
 
 private:
+    void reportScreen();
+
     bool started_ = false;
+    std::function<void(const std::string&)> screenListener_;
+    std::string reportedScreen_;
 };
 
 }  // namespace driver

@@ -1,7 +1,9 @@
-# These tests run the tovika program itself; screenshots are read back through libpng.
+# These tests run the tovika program itself; screenshots are read back through
+# libpng, and `play` is driven on an Xvfb server through Xlib and XTest.
 pkg_check_modules(RUNNERTEST_PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(RUNNERTEST_X11 REQUIRED IMPORTED_TARGET x11 xtst)
 add_dependencies(${target} tovika assets)
-target_link_libraries(${target} PRIVATE PkgConfig::RUNNERTEST_PNG)
+target_link_libraries(${target} PRIVATE PkgConfig::RUNNERTEST_PNG PkgConfig::RUNNERTEST_X11)
 target_compile_definitions(${target} PRIVATE TOVIKA_RUNNER_PROGRAM="$<TARGET_FILE:tovika>")
 # The runner starts a Java VM: under the address sanitizer the VM handles
 # SIGSEGV itself and keeps its memory until exit; under the thread sanitizer

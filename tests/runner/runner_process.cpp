@@ -1,13 +1,16 @@
 #include "runner_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -44,19 +47,18 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-RunResult runTovikaUntilThenStop(const std::vector<std::string>& args, const std::string& folder,
-                                 const std::string& marker, const std::vector<std::string>& env) {
-    const std::string errPath = folder + "/.stderr";
+TovikaChild::TovikaChild(const std::vector<std::string>& args, const std::string& folder,
+                         const std::vector<std::string>& env)
+    : errPath_(folder + "/.stderr") {
     std::vector<std::string> argv{TOVIKA_RUNNER_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> environment = environmentWith(env, {});
     std::vector<char*> rawArgs = pointers(argv), rawEnv = pointers(environment);
     int out[2];
-    RunResult result;
-    if (pipe(out) != 0) return result;
-    const pid_t child = fork();
-    if (child == 0) {
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        const int err = open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (chdir(folder.c_str()) != 0 || err < 0) _exit(126);
         dup2(out[1], 1);
         dup2(err, 2);
@@ -65,17 +67,87 @@ RunResult runTovikaUntilThenStop(const std::vector<std::string>& args, const std
         _exit(127);
     }
     close(out[1]);
-    char buffer[512];
-    ssize_t got = 0;
-    while (result.out.find(marker) == std::string::npos && (got = read(out[0], buffer, sizeof buffer)) > 0) {
-        result.out.append(buffer, static_cast<size_t>(got));
+    out_fd_ = out[0];
+}
+
+TovikaChild::~TovikaChild() {
+    if (pid_ > 0 && !exited_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
-    if (child > 0) kill(child, SIGTERM);
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, static_cast<size_t>(got));
-    close(out[0]);
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    result.err = readAll(errPath);
+    if (out_fd_ >= 0) close(out_fd_);
+}
+
+bool TovikaChild::readSome(int timeoutMs) {
+    if (out_fd_ < 0) return false;
+    pollfd ready{out_fd_, POLLIN, 0};
+    if (poll(&ready, 1, timeoutMs) <= 0) return false;
+    char buffer[512];
+    const ssize_t got = read(out_fd_, buffer, sizeof buffer);
+    if (got <= 0) {
+        close(out_fd_);  // tovika closed its output: it has ended
+        out_fd_ = -1;
+        return false;
+    }
+    out_.append(buffer, static_cast<size_t>(got));
+    return true;
+}
+
+size_t TovikaChild::waitForOutput(const std::string& text, std::chrono::milliseconds bound, size_t from) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        const size_t at = out_.find(text, std::min(from, out_.size()));
+        if (at != std::string::npos) return at + text.size();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || out_fd_ < 0) return std::string::npos;
+        readSome(static_cast<int>(left.count()));
+    }
+}
+
+void TovikaChild::stop() {
+    if (pid_ > 0 && !exited_) kill(pid_, SIGTERM);
+}
+
+int TovikaChild::waitForExit(std::chrono::milliseconds bound) {
+    if (pid_ <= 0) return -1;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!exited_) {
+        // Whatever it still writes is kept; the read (or the pause once its output
+        // has closed) paces this look at whether it has exited.
+        if (out_fd_ < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } else {
+            readSome(20);
+        }
+        int status = 0;
+        const pid_t done = waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            exited_ = true;
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        } else if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            exited_ = true;
+            status_ = -1;
+        }
+    }
+    while (readSome(0)) {
+    }
+    return status_;
+}
+
+std::string TovikaChild::errors() const { return readAll(errPath_); }
+
+RunResult runTovikaUntilThenStop(const std::vector<std::string>& args, const std::string& folder,
+                                 const std::string& marker, const std::vector<std::string>& env) {
+    TovikaChild child(args, folder, env);
+    child.waitForOutput(marker, std::chrono::seconds(120));
+    child.stop();
+    RunResult result;
+    result.status = child.waitForExit(std::chrono::seconds(60));
+    result.out = child.output();
+    result.err = child.errors();
     return result;
 }
 

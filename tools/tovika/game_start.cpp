@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/net/server_addresses.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -53,6 +54,11 @@ eng::StatusOr<std::string> prepareDataFolder(const RunnerOptions& options) {
     if (!fs::is_directory(folder, ec)) return eng::Status::refused("data folder '" + folder + "' cannot be made");
     if (folder.back() != '/') folder += '/';
     return folder;
+}
+
+void reportScreen(const char* mode, const std::string& screen) {
+    std::printf("tovika %s: screen %s\n", mode, screen.c_str());
+    std::fflush(stdout);
 }
 
 driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder) {

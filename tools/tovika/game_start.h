@@ -21,4 +21,7 @@ eng::StatusOr<std::string> prepareDataFolder(const RunnerOptions& options);
 // a host that cannot start is a warning and the driver loads the library itself.
 driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder);
 
+// "tovika run: screen SceneMenu" on standard output, at once: each screen the game changes to.
+void reportScreen(const char* mode, const std::string& screen);
+
 }  // namespace tovika

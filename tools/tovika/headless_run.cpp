@@ -101,6 +101,7 @@ int runHeadless(const RunnerOptions& options) {
     }
     // Nobody looks at the frames between shots, so waits draw nothing: a shot
     // draws the current state itself.
+    game.setScreenListener([](const std::string& screen) { reportScreen("run", screen); });
     ScriptRunner runner(game, renderer);
     const eng::Status ran = runner.run(script.commands);
     if (ran.ok()) reportRun(script.commands.size(), runner.gameEnd(), game);

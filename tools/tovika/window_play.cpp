@@ -235,6 +235,7 @@ int playInWindow(const RunnerOptions& options) {
                 static_cast<double>(zoom));
     std::fflush(stdout);
 
+    game.setScreenListener([](const std::string& screen) { reportScreen("play", screen); });
     PlayLoop(game, zoom).run();
     renderer.detach(eng::Director::instance());
     game.shutdown();
