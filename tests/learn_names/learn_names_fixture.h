@@ -1,0 +1,82 @@
+#pragma once
+// The learn-the-names screen on a 1920 by 1080 frame, opened without a fade,
+// with the records cleared at its t = 0; touches in the layer's points.
+
+#include <string>
+
+#include "../menu/menu_fixture.h"
+#include "activities/scene_belajar_sayur.h"
+
+class LearnNamesTest : public MenuTest {
+protected:
+    static constexpr double kOpening = 5.15;
+
+    SceneBelajarSayur* open() {
+        eng::clearHostCallLog();
+        eng::AudioEngine::clearCallLog();
+        eng::Director::instance().replaceScene(SceneBelajarSayur::scene());
+        game.step();
+        screen = dynamic_cast<SceneBelajarSayur*>(game.screenLayer());
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+    // Open, and the opening over.
+    SceneBelajarSayur* openAndSettle() {
+        if (open() == nullptr) return nullptr;
+        game.runSeconds(kOpening + 0.7);
+        EXPECT_EQ(screen->freeze, 0);
+        return screen;
+    }
+
+    // Each delivered in a frame of its own.
+    void pressAt(eng::Vec2 layerPoint) {
+        game.press(window(layerPoint));
+        game.step();
+    }
+    void moveTo(eng::Vec2 layerPoint) {
+        game.move(window(layerPoint));
+        game.step();
+    }
+    void releaseAt(eng::Vec2 layerPoint) {
+        game.release(window(layerPoint));
+        game.step();
+    }
+    // Carries a tool from where it stands to `layerPoint` and lets it go there.
+    void dragTool(const eng::Node* tool, eng::Vec2 layerPoint) {
+        pressAt(centreOf(tool));
+        moveTo(layerPoint);
+        releaseAt(layerPoint);
+    }
+
+    void tapVegetable(int index) {
+        tapAt(centreOf(screen->sayur[index]));
+        game.step();
+    }
+    // Steps until the screen takes touches again; false if it never does.
+    bool untilFree(int maxFrames = 60 * 12) {
+        return game.runUntil([this] { return screen->freeze == 0; }, maxFrames);
+    }
+    // A tap on vegetable `index` and the whole presentation.
+    void present(int index) {
+        tapVegetable(index);
+        ASSERT_EQ(screen->freeze, 1) << "vegetable " << index << " was not taken";
+        ASSERT_TRUE(untilFree());
+    }
+
+    static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
+        const eng::TrackEntry* entry = skeleton->getCurrent(0);
+        return entry ? entry->getAnimationName() : "";
+    }
+    static int nameCalls() {
+        int calls = 0;
+        for (const std::string& sound : effects()) calls += sound.rfind("sfx/sayur_", 0) == 0;
+        return calls;
+    }
+    static int fruitCalls() {
+        int calls = 0;
+        for (const std::string& sound : effects()) calls += sound.rfind("sfx/buah", 0) == 0;
+        return calls;
+    }
+
+    SceneBelajarSayur* screen = nullptr;
+};
