@@ -1,0 +1,25 @@
+// A skeletal-animation JSON export, as the package or a damaged file holds it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/skeleton/skeleton_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view json(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto skeleton = eng::parseSkeletonJson(json, &error);
+    if (!skeleton) {
+        if (error.empty()) __builtin_trap();  // a refusal always says why
+        return 0;
+    }
+    const int bones = static_cast<int>(skeleton->bones.size());
+    const int slots = static_cast<int>(skeleton->slots.size());
+    for (const eng::BoneData& b : skeleton->bones)
+        if (b.parent < -1 || b.parent >= bones) __builtin_trap();
+    for (const eng::SlotData& s : skeleton->slots)
+        if (s.bone < 0 || s.bone >= bones) __builtin_trap();
+    for (const eng::RegionAttachmentData& r : skeleton->regions)
+        if (r.slot < 0 || r.slot >= slots) __builtin_trap();
+    return 0;
+}
