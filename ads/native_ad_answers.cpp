@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "platform/label/utf8.h"
+
 namespace {
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
@@ -19,10 +21,14 @@ const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
     return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
+// An escaped lone surrogate ("\udc00") passes the parser's UTF-8 check but
+// unescapes to bytes that are no text: such a member counts as missing too.
 std::optional<std::string> stringMember(const rapidjson::Value& object, const char* name) {
     const rapidjson::Value* value = member(object, name);
     if (!value || !value->IsString()) return std::nullopt;
-    return std::string(value->GetString(), value->GetStringLength());
+    std::string text(value->GetString(), value->GetStringLength());
+    if (!eng::utf8::isValid(text)) return std::nullopt;
+    return text;
 }
 
 }  // namespace

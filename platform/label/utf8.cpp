@@ -8,13 +8,15 @@ namespace {
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Decodes one character at text[i]; advances i past it.
-char32_t next(std::string_view text, size_t& i) {
+char32_t nextOrMalformed(std::string_view text, size_t& i, bool& malformed) {
+    malformed = true;
     const auto lead = static_cast<unsigned char>(text[i]);
     size_t length = 0;
     char32_t cp = 0;
     char32_t minimum = 0;
     if (lead < 0x80) {
         ++i;
+        malformed = false;
         return lead;
     } else if ((lead & 0xE0) == 0xC0) {
         length = 2, cp = lead & 0x1F, minimum = 0x80;
@@ -41,7 +43,13 @@ char32_t next(std::string_view text, size_t& i) {
     i += length;
     // Overlong forms, surrogates and values past Unicode are not characters.
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    malformed = false;
     return cp;
+}
+
+char32_t next(std::string_view text, size_t& i) {
+    bool malformed = false;
+    return nextOrMalformed(text, i, malformed);
 }
 
 }  // namespace
@@ -68,6 +76,26 @@ size_t countCharacters(std::string_view text) {
         ++count;
     }
     return count;
+}
+
+
+bool isValid(std::string_view text) {
+    size_t i = 0;
+    bool malformed = false;
+    while (i < text.size()) {
+        nextOrMalformed(text, i, malformed);
+        if (malformed) return false;
+    }
+    return true;
+}
+
+std::string valid(std::string_view text) {
+    if (isValid(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t i = 0;
+    while (i < text.size()) appendUtf8(out, next(text, i));
+    return out;
 }
 
 }  // namespace eng::utf8

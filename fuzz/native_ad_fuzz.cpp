@@ -1,0 +1,20 @@
+// The native-ad network's ad response, as any server could answer.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "ads/native_ad_answers.h"
+#include "fuzz/utf8_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const size_t maxText = data[0] % 64;  // the first byte picks the text limit
+    const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
+    const AdResponse response = parseAdResponse(body, fuzz::kBodyCap, maxText);
+    for (size_t shown : {kTitle, kDisplayedAdvertiser}) {
+        const auto& text = response.fields[shown];
+        if (text && (!fuzz::validUtf8(*text) || fuzz::characters(*text) > maxText)) __builtin_trap();
+    }
+    (void)response.missingKeysText();
+    return 0;
+}
