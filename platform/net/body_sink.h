@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/files/temporary_file.h"
 #include "platform/net/net_error.h"
 
 namespace eng {
@@ -48,20 +49,15 @@ private:
 class FileSink final : public BodySink {
 public:
     explicit FileSink(std::string targetPath) : target_(std::move(targetPath)) {}
-    ~FileSink() override;
     bool begin(std::string& error) override;
     bool write(const char* data, size_t size) override;
     void finish(TransferResult& result) override;
 
-    const std::string& temporaryPath() const { return temporary_; }
+    const std::string& temporaryPath() const { return temporary_.path(); }
 
 private:
-    bool closeFile();
-    void removeTemporary();
-
     std::string target_;
-    std::string temporary_;
-    int fd_ = -1;
+    TemporaryFile temporary_;
 };
 
 }  // namespace eng

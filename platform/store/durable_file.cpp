@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/files/temporary_file.h"
+
 namespace eng {
 namespace {
 
@@ -18,23 +20,6 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string errorText(int error) { return std::strerror(error); }
-
-// Retries interrupted and short writes; returns 0 or the errno.
-int writeAll(int fd, std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes = bytes.subspan(static_cast<size_t>(n));
-    }
-    return 0;
-}
-
-int openForWriting(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
 
 int syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -54,34 +39,6 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// One write in progress; removes its temporary file unless it was renamed.
-class TempFile {
-public:
-    TempFile(std::string path, const WriteFaultHook& hook) : path_(std::move(path)), hook_(hook) {}
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (created_ && !renamed_) ::unlink(path_.c_str());
-    }
-
-    // Runs one step: 0 or the errno of its failure (ENOSPC when injected).
-    template <typename Action>
-    int step(WriteStep which, Action action) {
-        if (hook_ && hook_(which) == WriteFault::Fail) return ENOSPC;
-        return action();
-    }
-
-    const std::string& path() const { return path_; }
-    int fd_ = -1;
-    bool created_ = false;
-    bool renamed_ = false;
-
-private:
-    std::string path_;
-    const WriteFaultHook& hook_;
-};
-
 }  // namespace
 
 const char* writeStepName(WriteStep step) {
@@ -99,54 +56,35 @@ const char* writeStepName(WriteStep step) {
 std::optional<WriteFailure> writeFileDurably(const std::string& path, std::span<const uint8_t> bytes,
                                              const WriteFaultHook& hook) {
     const std::string folder = folderOf(path);
-    TempFile temp(path + ".tmp", hook);
-    const auto failed = [&](WriteStep step, int error) {
-        return WriteFailure{step, std::string(writeStepName(step)) + " '" + temp.path() + "' failed: " + errorText(error)};
-    };
-
+    TemporaryFile temp;
     const size_t half = bytes.size() / 2;
     const struct {
         WriteStep which;
         std::function<int()> action;
     } steps[] = {
-        {WriteStep::OpenTemp,
-         [&] {
-             temp.fd_ = openForWriting(temp.path());
-             if (temp.fd_ < 0 && errno == ENOENT) {
-                 std::error_code ec;
-                 std::filesystem::create_directories(folder, ec);
-                 temp.fd_ = openForWriting(temp.path());
-             }
-             if (temp.fd_ < 0) return errno;
-             temp.created_ = true;
-             return 0;
-         }},
-        {WriteStep::WriteFirstHalf, [&] { return writeAll(temp.fd_, bytes.first(half)); }},
-        {WriteStep::WriteSecondHalf, [&] { return writeAll(temp.fd_, bytes.subspan(half)); }},
-        {WriteStep::SyncTemp,
-         [&] {
-             if (::fsync(temp.fd_) != 0) return errno;
-             const int fd = temp.fd_;
-             temp.fd_ = -1;
-             return ::close(fd) == 0 ? 0 : errno;
-         }},
-        {WriteStep::Rename,
-         [&] {
-             if (::rename(temp.path().c_str(), path.c_str()) != 0) return errno;
-             temp.renamed_ = true;
-             return 0;
-         }},
+        {WriteStep::OpenTemp, [&] { return temp.create(path, MissingFolders::Create); }},
+        {WriteStep::WriteFirstHalf, [&] { return temp.write(bytes.first(half)); }},
+        {WriteStep::WriteSecondHalf, [&] { return temp.write(bytes.subspan(half)); }},
+        {WriteStep::SyncTemp, [&] { return temp.sync(); }},
+        {WriteStep::Rename, [&] { return temp.renameOver(path); }},
         {WriteStep::SyncFolder, [&] { return syncFolder(folder); }},
     };
     for (const auto& s : steps) {
-        if (const int error = temp.step(s.which, s.action); error != 0) return failed(s.which, error);
+        // The hook stands in for a full disk at this step.
+        const int error = hook && hook(s.which) == WriteFault::Fail ? ENOSPC : s.action();
+        if (error != 0) {
+            const std::string file = temp.path().empty() ? "beside '" + path + "'" : "'" + temp.path() + "'";
+            return WriteFailure{s.which, std::string(writeStepName(s.which)) + " " + file + " failed: " + errorText(error)};
+        }
     }
     return std::nullopt;
 }
 
 FileRead readWholeFile(const std::string& path, size_t maxBytes) {
     FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO or a device at the path must not hold the
+    // launch in open(); anything but a regular file is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // A plain file where a folder of the path should be also means there is no store file.
         result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;

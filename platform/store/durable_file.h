@@ -27,9 +27,10 @@ struct WriteFailure {
     std::string message;
 };
 
-// Writes path + ".tmp" (creating the folder when missing), flushes it,
-// renames it over path and flushes the folder. On a failure before the
-// rename the temporary file is removed and path is untouched.
+// Writes a unique temporary file beside path (creating the folder when
+// missing), flushes it, renames it over path and flushes the folder. On a
+// failure before the rename the temporary file is removed and path is
+// untouched.
 std::optional<WriteFailure> writeFileDurably(const std::string& path, std::span<const uint8_t> bytes,
                                              const WriteFaultHook& hook);
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "platform/store/crc32.h"
 #include "platform/store/store_file_format.h"
@@ -119,6 +125,23 @@ TEST_F(DamagedFile, KeptFilesNeverOverwriteEarlierOnes) {
     EXPECT_EQ(readBytes(path() + ".bad.1"), bytesOf("second"));
 }
 
+TEST_F(DamagedFile, AFifoAtTheStorePathIsABadStoreAndDoesNotHoldTheLaunch) {
+    ASSERT_EQ(::mkfifo(path().c_str(), 0644), 0);
+    // Read on another thread: should it block in open(), a writer end set free lets the test fail instead of hang.
+    auto read = std::async(std::launch::async, [this] { return store().getInt("jumlahPemakaian3", -1); });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        const int writer = ::open(path().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        FAIL() << "reading the store blocked on the FIFO";
+    }
+    EXPECT_EQ(read.get(), -1);
+    EXPECT_TRUE(store().dump().empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(path() + ".bad")) << "kept aside, not read";
+    EXPECT_EQ(storeLines(eng::LogPriority::Warning).size(), 1u);
+    store().setInt("jumlahPemakaian3", 1);
+    EXPECT_EQ(entriesOnDisk(path()), (eng::StoreEntries{{"jumlahPemakaian3", StoreValue::integer(1)}}));
+}
+
 TEST_F(DamagedFile, AnUnreadableStoreFileIsKeptAsideToo) {
     // A folder where the file should be: it opens but cannot be read.
     std::filesystem::create_directory(path());
@@ -133,6 +156,19 @@ TEST_F(DamagedFile, AnUnreadableStoreFileIsKeptAsideToo) {
 
 class FailedWrite : public StoreFixture {};
 
+TEST_F(FailedWrite, NoNameBesideTheStoreCanBlockSaving) {
+    // What a crash, another program or a mistake could leave where a fixed temporary name would be.
+    std::filesystem::create_directory(path() + ".tmp");
+    writeBytes(path() + ".tmp/inside", bytesOf("not ours"));
+    for (int value : {1, 2}) {
+        store().setInt("jumlahPemakaian3", value);
+        EXPECT_EQ(entriesOnDisk(path()), (eng::StoreEntries{{"jumlahPemakaian3", StoreValue::integer(value)}}));
+    }
+    EXPECT_TRUE(storeLines(eng::LogPriority::Error).empty());
+    EXPECT_EQ(readBytes(path() + ".tmp/inside"), bytesOf("not ours"));
+    EXPECT_EQ(leftoversBeside(path()), std::vector<std::string>{"UserDefault.store.tmp"});
+}
+
 TEST_F(FailedWrite, AFailureBeforeTheRenameKeepsTheOldFileAndTheValueInMemory) {
     for (const WriteStep failing : {WriteStep::OpenTemp, WriteStep::WriteFirstHalf, WriteStep::WriteSecondHalf,
                                     WriteStep::SyncTemp, WriteStep::Rename}) {
@@ -146,7 +182,7 @@ TEST_F(FailedWrite, AFailureBeforeTheRenameKeepsTheOldFileAndTheValueInMemory) {
         store().setInt("jumlahPemakaian3", 13);
         EXPECT_EQ(store().getInt("jumlahPemakaian3", 0), 13);
         EXPECT_EQ(readBytes(path()), old);
-        EXPECT_FALSE(exists(path() + ".tmp")) << "the temporary file is cleaned up";
+        EXPECT_TRUE(leftoversBeside(path()).empty()) << "the temporary file is cleaned up";
         const auto errors = storeLines(eng::LogPriority::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("jumlahPemakaian3"), std::string::npos) << errors[0];

@@ -48,6 +48,18 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
+std::vector<std::string> leftoversBeside(const std::string& storePath) {
+    const std::filesystem::path store(storePath);
+    const std::string kept = store.filename().string() + ".bad";
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(store.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name != store.filename().string() && name.rfind(kept, 0) != 0) out.push_back(name);
+    }
+    return out;
+}
+
 void setTyped(eng::KeyValueStore& store, const std::string& key, const eng::StoreValue& value) {
     switch (value.type()) {
         case eng::StoreType::Flag: store.setBool(key, value.asFlag()); return;

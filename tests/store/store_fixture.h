@@ -41,6 +41,8 @@ private:
 std::vector<uint8_t> readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool exists(const std::string& path);
+// Files left in the store's folder other than the store and the kept-aside copies.
+std::vector<std::string> leftoversBeside(const std::string& storePath);
 
 // Writes through the typed setter that matches the value.
 void setTyped(eng::KeyValueStore& store, const std::string& key, const eng::StoreValue& value);

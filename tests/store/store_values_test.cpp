@@ -94,7 +94,7 @@ TEST_F(StoreValues, EverySetIsOnDiskWhenItReturns) {
     store().setInt("jumlahPemakaian2", 2);
     EXPECT_EQ(entriesOnDisk(path()), (eng::StoreEntries{{"dates2", StoreValue::text("01-02-2024")},
                                                         {"jumlahPemakaian2", StoreValue::integer(2)}}));
-    EXPECT_FALSE(exists(path() + ".tmp"));
+    EXPECT_TRUE(leftoversBeside(path()).empty());
 }
 
 TEST_F(StoreValues, ReadingAnotherTypeGivesTheDefaultAndAWarningNamingTheKey) {
