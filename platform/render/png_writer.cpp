@@ -2,19 +2,17 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "platform/files/temporary_file.h"
 
 namespace eng {
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
+void appendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void noFlush(png_structp) {}
 
 }  // namespace
 
@@ -23,10 +21,6 @@ Status writePngRgba(const std::string& path, int width, int height, const std::v
     if (width <= 0 || height <= 0 || rows.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         return fail("no pixels");
     }
-    FILE* raw = std::fopen(path.c_str(), "wb");
-    if (!raw) return fail(std::strerror(errno));
-    std::unique_ptr<FILE, FileCloser> file(raw);
-
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return fail("out of memory");
     png_infop info = png_create_info_struct(png);
@@ -34,12 +28,15 @@ Status writePngRgba(const std::string& path, int width, int height, const std::v
         png_destroy_write_struct(&png, nullptr);
         return fail("out of memory");
     }
-    // libpng reports errors by long jump; nothing with a destructor lives between here and the end.
+    // The picture is made in memory and put in place whole, so a full disk
+    // leaves the previous picture rather than half of a new one.
+    std::vector<uint8_t> encoded;
+    // libpng reports errors by long jump; the buffer above is the only object that outlives one.
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return fail("libpng could not write the file");
+        return fail("libpng could not encode the picture");
     }
-    png_init_io(png, raw);
+    png_set_write_fn(png, &encoded, appendToBuffer, noFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 3);
@@ -49,8 +46,7 @@ Status writePngRgba(const std::string& path, int width, int height, const std::v
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(raw) != 0) return fail(std::strerror(errno));
-    return Status::done();
+    return replaceFile(path, encoded, MissingFolders::Fail).within("screenshot " + path);
 }
 
 }  // namespace eng

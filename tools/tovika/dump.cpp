@@ -3,11 +3,15 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "node_details.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/base/engine_time.h"
 #include "platform/base/log.h"
 #include "platform/jni/host_call_log.h"
+#include "platform/label/utf8.h"
 #include "platform/net/net_log.h"
 #include "platform/scene/director.h"
 #include "platform/store/key_value_store.h"
@@ -145,6 +149,11 @@ Value urls(Allocator& a) {
     return out;
 }
 
+const char* outcomeName(const eng::NetLogEntry& entry) {
+    if (!entry.ended) return "under way";
+    return entry.outcome == eng::NetError::Success ? "ok" : eng::netErrorName(entry.outcome);
+}
+
 Value requests(Allocator& a) {
     Value out(rapidjson::kArrayType);
     for (const eng::NetLogEntry& entry : eng::NetLog::requests()) {
@@ -153,6 +162,8 @@ Value requests(Allocator& a) {
         item.AddMember("method", text(entry.method, a), a);
         item.AddMember("url", text(entry.maskedUrl, a), a);
         item.AddMember("status", static_cast<int64_t>(entry.status), a);
+        // A status line can arrive before the transfer fails (a body over the cap, cut short).
+        item.AddMember("outcome", text(outcomeName(entry), a), a);
         out.PushBack(item, a);
     }
     return out;
@@ -170,9 +181,40 @@ Value logLines(Allocator& a) {
     return out;
 }
 
+// Hands every value on to the writer, as JSON can hold it: a number that is
+// not finite becomes null (the writer would stop part-way), and text that
+// is not UTF-8 has its malformed bytes replaced.
+template <typename Writer>
+class WellFormed {
+public:
+    using Ch = char;
+    explicit WellFormed(Writer& writer) : w_(writer) {}
+    bool Null() { return w_.Null(); }
+    bool Bool(bool b) { return w_.Bool(b); }
+    bool Int(int i) { return w_.Int(i); }
+    bool Uint(unsigned u) { return w_.Uint(u); }
+    bool Int64(int64_t i) { return w_.Int64(i); }
+    bool Uint64(uint64_t u) { return w_.Uint64(u); }
+    bool Double(double d) { return std::isfinite(d) ? w_.Double(d) : w_.Null(); }
+    bool RawNumber(const Ch* s, rapidjson::SizeType length, bool copy) { return w_.RawNumber(s, length, copy); }
+    bool String(const Ch* s, rapidjson::SizeType length, bool) { return text(s, length, &Writer::String); }
+    bool Key(const Ch* s, rapidjson::SizeType length, bool) { return text(s, length, &Writer::Key); }
+    bool StartObject() { return w_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) { return w_.EndObject(members); }
+    bool StartArray() { return w_.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return w_.EndArray(elements); }
+
+private:
+    bool text(const Ch* s, rapidjson::SizeType length, bool (Writer::*write)(const Ch*, rapidjson::SizeType, bool)) {
+        const std::string valid = eng::utf8::valid(std::string_view(s, length));
+        return (w_.*write)(valid.data(), static_cast<rapidjson::SizeType>(valid.size()), true);
+    }
+    Writer& w_;
+};
+
 }  // namespace
 
-std::string buildDump() {
+eng::StatusOr<std::string> buildDump() {
     Document doc(rapidjson::kObjectType);
     Allocator& a = doc.GetAllocator();
     const eng::Director& director = eng::Director::instance();
@@ -193,7 +235,8 @@ std::string buildDump() {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 1);
-    doc.Accept(writer);
+    WellFormed<rapidjson::PrettyWriter<rapidjson::StringBuffer>> wellFormed(writer);
+    if (!doc.Accept(wellFormed)) return eng::Status::refused("the JSON writer stopped part-way");
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 

@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 
 #include "dump.h"
 #include "host_events.h"
 #include "platform/base/log.h"
+#include "platform/files/temporary_file.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/net/net_activity.h"
 #include "platform/render/renderer.h"
@@ -25,12 +25,13 @@ int framesFor(double seconds) {
     return interval > 0 ? static_cast<int>(std::lround(seconds / interval)) : 0;
 }
 
-eng::Status writeFile(const std::string& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    if (!out) return eng::Status::refused("cannot write " + path);
-    return eng::Status::done();
+// Whole or not at all: a failed write leaves the previous dump in place.
+eng::Status writeDump(const std::string& path) {
+    const eng::StatusOr<std::string> dump = buildDump();
+    if (!dump.ok()) return dump.status().within("dump " + path);
+    const std::string& text = dump.value();
+    return eng::replaceFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, eng::MissingFolders::Fail)
+        .within("dump " + path);
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ eng::Status ScriptRunner::execute(const ScriptCommand& c) {
             return renderer_.screenshot(c.path);
         case K::Dump:
             eng::waitUntilNetworkIdle(kDumpNetworkWait);
-            return writeFile(c.path, buildDump());
+            return writeDump(c.path);
     }
     return eng::Status::done();
 }
