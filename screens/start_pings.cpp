@@ -27,14 +27,15 @@ bool isHttps(const std::string& url) {
     return true;
 }
 
-// The key travels in the query: only over https, and only masked in any log line.
+// The key travels in the query: only over https, also after a redirect, and
+// only masked in any log line.
 void send(StartPing ping, const std::string& packageName) {
     const std::string url = startPingUrl(ping, packageName);
     if (!isHttps(url)) {
         eng::logWarning("splash", "start ping not sent, the content server is not https: " + eng::maskedUrl(url));
         return;
     }
-    eng::HttpClient::shared().get(url);
+    eng::HttpClient::shared().get(url, nullptr, eng::AllowedSchemes::HttpsOnly);
 }
 
 }  // namespace

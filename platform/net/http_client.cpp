@@ -37,7 +37,8 @@ HttpResponse responseOf(TransferResult&& result) {
 }
 
 // Starts the transfer; done gets the logged result on the network thread.
-void send(const std::string& url, MemorySink::Keep keep, std::function<void(TransferResult&&)> done) {
+void send(const std::string& url, MemorySink::Keep keep, AllowedSchemes schemes,
+          std::function<void(TransferResult&&)> done) {
     const std::string masked = maskedUrl(url);
     const uint64_t id = NetLog::recordStart(NetEntryKind::Request, masked);
     logDebug("net", "GET " + masked);
@@ -45,6 +46,7 @@ void send(const std::string& url, MemorySink::Keep keep, std::function<void(Tran
     request.url = url;
     request.sink = std::make_unique<MemorySink>(keep);
     request.limits = netLimits();
+    request.schemes = schemes;
     request.onDone = [id, masked, done = std::move(done)](TransferResult&& result) {
         NetLog::recordEnd(id, result.error, result.status);
         logOutcome(masked, result);
@@ -60,14 +62,14 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-void HttpClient::get(const std::string& url, HttpResponseHandler handler) {
+void HttpClient::get(const std::string& url, HttpResponseHandler handler, AllowedSchemes schemes) {
     auto ticket = std::make_shared<ActivityTicket>(
         std::initializer_list<std::shared_ptr<NetActivity>>{clientActivity(), networkActivity()});
     if (!handler) {
-        send(url, MemorySink::Keep::Nothing, [ticket](TransferResult&&) mutable { ticket.reset(); });
+        send(url, MemorySink::Keep::Nothing, schemes, [ticket](TransferResult&&) mutable { ticket.reset(); });
         return;
     }
-    send(url, MemorySink::Keep::Body, [ticket, handler = std::move(handler)](TransferResult&& result) mutable {
+    send(url, MemorySink::Keep::Body, schemes, [ticket, handler = std::move(handler)](TransferResult&& result) mutable {
         auto response = std::make_shared<HttpResponse>(responseOf(std::move(result)));
         // Moved on, so that nothing of the request stays behind on the network thread.
         HandlerPool::shared().post([ticket = std::move(ticket), handler = std::move(handler), response]() mutable {
@@ -83,7 +85,7 @@ HttpResponse HttpClient::getAndWait(const std::string& url) {
     ActivityTicket ticket{clientActivity(), networkActivity()};
     auto answer = std::make_shared<std::promise<HttpResponse>>();
     std::future<HttpResponse> future = answer->get_future();
-    send(url, MemorySink::Keep::Body,
+    send(url, MemorySink::Keep::Body, AllowedSchemes::HttpOrHttps,
          [answer](TransferResult&& result) { answer->set_value(responseOf(std::move(result))); });
     return future.get();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/net/net_error.h"
+#include "platform/net/net_limits.h"
 #include "platform/net/net_log.h"
 
 namespace eng {
@@ -31,7 +32,8 @@ public:
 
     // Without a handler the request is sent and forgotten: its answer is read
     // and dropped. Limits are those of netLimits() at this call.
-    void get(const std::string& url, HttpResponseHandler handler = nullptr);
+    void get(const std::string& url, HttpResponseHandler handler = nullptr,
+             AllowedSchemes schemes = AllowedSchemes::HttpOrHttps);
 
     // Blocks the calling thread until the answer or a limit ends the request
     // (the host's synchronous fetch). Any thread may call it, handlers included.

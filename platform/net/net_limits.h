@@ -8,6 +8,10 @@
 
 namespace eng {
 
+// Which schemes a transfer may use, on its first address and on every
+// redirect. A transfer that carries a secret (a key in its query) is https only.
+enum class AllowedSchemes { HttpOrHttps, HttpsOnly };
+
 struct NetLimits {
     // The protocol allows no more, whatever a caller asks for.
     static constexpr int kRedirectCeiling = 5;

@@ -259,8 +259,9 @@ bool TransferEngine::Impl::configure(Transfer& transfer) {
     set(curl_easy_setopt(e, CURLOPT_URL, transfer.request.url.c_str()));
     set(curl_easy_setopt(e, CURLOPT_HTTPGET, 1L));
     set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
-    set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    const char* schemes = transfer.request.schemes == AllowedSchemes::HttpsOnly ? "https" : "http,https";
+    set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, schemes));
+    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, schemes));
     set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L));
     set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects)));
     set(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count())));

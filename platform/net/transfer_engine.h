@@ -16,6 +16,7 @@ struct TransferRequest {
     std::string url;
     std::unique_ptr<BodySink> sink;
     NetLimits limits;
+    AllowedSchemes schemes = AllowedSchemes::HttpOrHttps;
     // Called exactly once, on the network thread (or, when that thread cannot
     // run, on a pool worker); never inside start.
     std::function<void(TransferResult&&)> onDone;

@@ -195,6 +195,26 @@ TEST_F(StartPings, AnAddressThatIsNotHttpsGetsNoPingSoTheKeyNeverTravelsInClear)
     plain.stop();
 }
 
+TEST_F(StartPings, ARedirectToPlainHttpIsNotFollowedSoTheKeyNeverTravelsInClear) {
+    loopback::Server plain;
+    ASSERT_TRUE(plain.start());
+    plain.serve(kInstallPath, loopback::Response::text(200, "ok"));
+    plain.serve(kOpenPath, loopback::Response::text(200, "ok"));
+    // The same request, key and all, sent on to plain http.
+    const std::string query = "?key=" + std::string(settings::kContentServerKey) + "&platform=android&package=" + kPackageName;
+    content.script(kInstallPath, loopback::Behaviour::redirectTo(plain.baseUrl() + kInstallPath + query));
+    content.script(kOpenPath, loopback::Behaviour::redirectTo(plain.baseUrl() + kOpenPath + query));
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(content.waitForRequests(kOpenPath, 1, kPingWait));
+    ASSERT_TRUE(eng::waitUntilNetworkIdle(kPingWait));
+    EXPECT_TRUE(plain.requests().empty()) << "the plain-http server got the key";
+    const auto requests = contentRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const eng::NetLogEntry& entry : requests) EXPECT_EQ(entry.outcome, eng::NetError::ProtocolRefused);
+    expectKeyNowhere();
+    plain.stop();
+}
+
 TEST_F(StartPings, TheRequestLogShowsThePingsWithTheirQueryValuesMasked) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(eng::waitUntilNetworkIdle(kPingWait));
