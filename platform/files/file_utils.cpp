@@ -23,8 +23,12 @@ std::string withSlash(std::string folder) {
 }  // namespace
 
 void FileUtils::setAssetRoot(const std::string& folder) {
+    // Made absolute at once: a relative root would be joined again to the
+    // paths made full with it, as those would still look relative.
+    std::error_code ec;
+    const std::string root = folder.empty() ? folder : fs::absolute(folder, ec).lexically_normal().string();
     std::lock_guard lock(g_mutex);
-    g_assetRoot = folder;
+    g_assetRoot = root;
 }
 
 std::string FileUtils::assetRoot() {

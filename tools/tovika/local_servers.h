@@ -8,6 +8,7 @@
 #include <string>
 
 #include "options.h"
+#include "platform/base/status.h"
 
 namespace loopback {
 class SampleServers;
@@ -25,7 +26,10 @@ public:
 
 private:
     LocalServers();
+    eng::Status writeTrustBundle();
     std::unique_ptr<loopback::SampleServers> servers_;
+    // The trust bundle, alone in a folder of its own that only this user can open.
+    std::string trustFolder_;
     std::string certificateFile_;
 };
 
