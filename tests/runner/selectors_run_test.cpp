@@ -1,6 +1,6 @@
-// From a fresh start through the menu into the learn selector and home again
-// with the main theme, then into the play selector and on to gardening with
-// its own theme and title call.
+// From a fresh start through the menu into the learn selector, on to learning
+// the names and back, home to the menu with the main theme, then into the play
+// selector and on to gardening with its own theme and title call.
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ bool has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-TEST_F(RunnerTest, TheSelectorsFromTheMenuLeadHomeWithTheMainThemeAndOnToAGameWithItsOwn) {
+TEST_F(RunnerTest, TheSelectorsLeadToTheirActivitiesWithTheirThemesAndBackHomeWithTheMainTheme) {
     // The menu's buttons bob, so each tap is aimed from a dump of the same moment.
     std::string script = "wait 22\ndump menu.json\n";
     RunResult run = runScript(script);
@@ -21,7 +21,13 @@ TEST_F(RunnerTest, TheSelectorsFromTheMenuLeadHomeWithTheMainThemeAndOnToAGameWi
     const std::string toLearn = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonBelajar1.png");
     ASSERT_FALSE(toLearn.empty());
 
-    script += toLearn + "wait 1\ndump learn.json\nshot learn.png\nkey back\nwait 1\ndump home.json\n";
+    script += toLearn + "wait 1\ndump learn.json\nshot learn.png\n";
+    run = runScript(script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string onLearnNames = dump::tapOn(readJson("learn.json"), "ScenePilihBelajar/PanelBelajarPutar.png");
+    ASSERT_FALSE(onLearnNames.empty());
+
+    script += onLearnNames + "wait 2\ndump names.json\nkey back\nwait 1\ndump back.json\nkey back\nwait 1\ndump home.json\n";
     run = runScript(script);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string toPlay = dump::tapOn(readJson("home.json"), "SceneMenu/ButtonBermain1.png");
@@ -55,11 +61,24 @@ TEST_F(RunnerTest, TheSelectorsFromTheMenuLeadHomeWithTheMainThemeAndOnToAGameWi
         EXPECT_NE(dump::findPicture(learn["nodes"], picture), nullptr) << picture;
     }
 
+    EXPECT_TRUE(learn["store"] == menu["store"]) << "the selector writes nothing";
+
+    const rapidjson::Document names = readJson("names.json");
+    EXPECT_STREQ(names["screen"].GetString(), "SceneBelajarSayur");
+    EXPECT_STREQ(names["music"]["name"].GetString(), "sfx/gameplay1.ogg");
+    const std::vector<std::string> chosen = dump::effects(names, learn["time"].GetDouble());
+    ASSERT_GE(chosen.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(chosen.begin(), chosen.begin() + 2),
+              (std::vector<std::string>{"sfx/title_belajar_nama_sayur.ogg", "sfx/touch.ogg"}));
+    const rapidjson::Document back = readJson("back.json");
+    EXPECT_STREQ(back["screen"].GetString(), "ScenePilihBelajar");
+    EXPECT_STREQ(back["music"]["name"].GetString(), "sfx/theme.ogg");
+
     const rapidjson::Document home = readJson("home.json");
     EXPECT_STREQ(home["screen"].GetString(), "SceneMenu");
     EXPECT_STREQ(home["music"]["name"].GetString(), "sfx/theme.ogg");
     EXPECT_STREQ(home["music"]["state"].GetString(), "playing");
-    EXPECT_TRUE(has(dump::effects(home, learn["time"].GetDouble()), "sfx/touch.ogg"));
+    EXPECT_TRUE(has(dump::effects(home, back["time"].GetDouble()), "sfx/touch.ogg"));
 
     const rapidjson::Document play = readJson("play.json");
     ASSERT_STREQ(play["screen"].GetString(), "ScenePilihBermain");
@@ -67,6 +86,7 @@ TEST_F(RunnerTest, TheSelectorsFromTheMenuLeadHomeWithTheMainThemeAndOnToAGameWi
     const dump::Picture playShot = dump::readPng(path("play.png"));
     ASSERT_FALSE(playShot.rgba.empty());
     EXPECT_EQ(dump::picturesNotDrawn(play, playShot), std::vector<std::string>{});
+    EXPECT_TRUE(play["store"] == home["store"]) << "the selector writes nothing";
     EXPECT_FALSE(has(dump::hostCalls(play, home["time"].GetDouble()), "KidozInterstitialAdsWrapper.showInterstitialAds"))
         << "the menu asks for one on its way back; the play selector does not";
 
@@ -78,8 +98,9 @@ TEST_F(RunnerTest, TheSelectorsFromTheMenuLeadHomeWithTheMainThemeAndOnToAGameWi
     EXPECT_EQ(std::vector<std::string>(leaving.begin(), leaving.begin() + 2),
               (std::vector<std::string>{"sfx/narasi_ayo_kita_berkebun.ogg", "sfx/touch.ogg"}));
     EXPECT_EQ(dump::firstArgs(game, "logScreen"),
-              (std::vector<std::string>{"SceneSplash", "SceneLoading", "SceneMenu", "ScenePilihBelajar", "SceneMenu",
-                                        "ScenePilihBermain", "SceneBermain5AyoBerkebun"}));
+              (std::vector<std::string>{"SceneSplash", "SceneLoading", "SceneMenu", "ScenePilihBelajar",
+                                        "SceneBelajarSayur", "ScenePilihBelajar", "SceneMenu", "ScenePilihBermain",
+                                        "SceneBermain5AyoBerkebun"}));
 }
 
 }  // namespace
