@@ -1,5 +1,6 @@
 // What the machine around a run can do to it: a relative asset folder, a
-// full disk under a screenshot, a link planted in the temporary folder.
+// full disk under a screenshot, a link planted in the temporary folder, an
+// exit while requests are under way.
 
 #include <sys/wait.h>
 
@@ -68,6 +69,16 @@ TEST_F(HostileSurroundings, ALinkPlantedInTheTemporaryFolderIsNotWrittenThrough)
         ++left;
     }
     EXPECT_EQ(left, 1u) << "only the planted link";
+}
+
+TEST_F(HostileSurroundings, ARunThatEndsWhileItsRequestsAreUnderWayExitsCleanly) {
+    // The pings start with the splash; a run this short ends before their
+    // answers, so the network thread still works while statics are destroyed.
+    for (int run = 0; run < 3; ++run) {
+        const RunResult ended = runScript("wait 0.02\n");
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        EXPECT_EQ(ended.err.find("Sanitizer"), std::string::npos) << ended.err;
+    }
 }
 
 }  // namespace
