@@ -6,16 +6,21 @@
 #include <unordered_set>
 
 #include "build_settings.h"
+#include "platform/label/utf8.h"
 
 namespace {
 
 using Value = rapidjson::Value;
 
-// A string member, or nothing when it is missing or of another type.
+// A string member, or nothing when it is missing or of another type. An
+// escaped lone surrogate ("\udc00") passes the parser's UTF-8 check but
+// unescapes to bytes that are no text: such a member counts as missing too.
 std::optional<std::string> stringMember(const Value& object, const char* key) {
     const auto it = object.FindMember(key);
     if (it == object.MemberEnd() || !it->value.IsString()) return std::nullopt;
-    return std::string(it->value.GetString(), it->value.GetStringLength());
+    std::string text(it->value.GetString(), it->value.GetStringLength());
+    if (!eng::utf8::isValid(text)) return std::nullopt;
+    return text;
 }
 
 // An integer member of any size, or nothing.

@@ -125,3 +125,21 @@ TEST(HouseAdsFeed, MalformedFeedsEndInTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseAdsFeed, AnEscapedLoneSurrogateIsNoTextSoItCountsAsMissing) {
+    // The parser's UTF-8 check lets a lone low surrogate through as an escape.
+    const auto feed = parseHouseAdsFeed(
+        R"({"title_en": "More\udc00", "title_id": "Judul", "ads": [{"id_unit": 1, "name_unit": "exit\udfff",)"
+        R"( "url_image": "https://x.example/\udc00.png"}]})");
+    ASSERT_TRUE(feed && feed->units);
+    EXPECT_FALSE(feed->titleEN);
+    EXPECT_EQ(feed->titleID, "Judul");
+    ASSERT_EQ(feed->units->size(), 1u);
+    EXPECT_TRUE((*feed->units)[0].name.empty());
+    EXPECT_EQ((*feed->units)[0].kind, HouseAdsUnit::kIcon);
+    EXPECT_TRUE((*feed->units)[0].imageUrl.empty());
+}
+
+}  // namespace
