@@ -345,6 +345,10 @@ bool TarvoInternalAds::isAdLoaded(int id) {
     return loaded;
 }
 
+int TarvoInternalAds::exitUnit() {
+    return GlobalVar::language == GlobalVar::kLanguageEnglish ? kExitUnitEnglish : kExitUnitOther;
+}
+
 void TarvoInternalAds::openAd(int id) {
     if (!isAdClickable(id)) return;
     const std::string url = getAdClickURL(id);

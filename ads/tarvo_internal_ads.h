@@ -75,6 +75,8 @@ public:
     // The exit popup's units: English, and every other interface language.
     static constexpr int kExitUnitEnglish = 6;
     static constexpr int kExitUnitOther = 5;
+    // The exit unit of the interface language now.
+    static int exitUnit();
 
     static void addSideAds(eng::Node* layer, eng::Vec2 shopPosition, int z);
     static void setSideAdsVisible(eng::Node* layer, bool visible);

@@ -1,5 +1,7 @@
 #include "screens/menu_exit_dialog.h"
 
+#include <utility>
+
 #include "ads/tarvo_internal_ads.h"
 #include "core/global_var.h"
 #include "core/tarvo_audio.h"
@@ -22,12 +24,6 @@ constexpr float kButtonsInDelay = 0.35f;
 constexpr float kButtonsInSeconds = 0.15f;
 constexpr float kPartsOutDelay = 0.25f;
 constexpr float kOutSeconds = 0.25f;
-
-// The exit unit of the popup for the interface language.
-int exitUnit() {
-    return GlobalVar::language == GlobalVar::kLanguageEnglish ? TarvoInternalAds::kExitUnitEnglish
-                                                              : TarvoInternalAds::kExitUnitOther;
-}
 
 // A dialog button answers only when grown and still.
 bool readyToPress(const eng::Node* button) {
@@ -82,6 +78,7 @@ void MenuExitDialog::settleAs(State next) {
     runAction(after(kLockSeconds, [this, next] {
         state_ = next;
         if (next == State::Closed) run(hooks_.closed);
+        if (next == State::Open && std::exchange(closeWhenOpen_, false)) close();
     }));
 }
 
@@ -93,7 +90,7 @@ void MenuExitDialog::open() {
     if (!TarvoInternalAds::shouldShowExitAds) {
         TarvoInternalAds::shouldShowExitAds = true;
         slideIn();
-    } else if (TarvoInternalAds::isAdLoaded(exitUnit())) {
+    } else if (TarvoInternalAds::isAdLoaded(TarvoInternalAds::exitUnit())) {
         TarvoInternalAds::showExitAds(getParent(), [this](eng::MenuItem* sender) { ButtonCloseCallback(sender); },
                                       L::kPanel.picture, L::kCloseButton.picture, 1.0f);
     } else {
@@ -140,6 +137,11 @@ void MenuExitDialog::slideOut() {
 }
 
 void MenuExitDialog::ButtonCloseCallback(eng::MenuItem*) {
+    // The popup's Close always acts; pressed while the popup opens, it acts once it is open.
+    if (state_ == State::Opening && TarvoInternalAds::isShowingExitAds) {
+        if (!std::exchange(closeWhenOpen_, true)) TarvoAudio::playEffect("sfx/touch");
+        return;
+    }
     if (state_ != State::Open) return;
     if (!TarvoInternalAds::isShowingExitAds && !readyToPress(buttonClose)) return;
     close();

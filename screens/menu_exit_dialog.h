@@ -59,4 +59,6 @@ private:
 
     Hooks hooks_;
     State state_ = State::Closed;
+    // The popup's Close, pressed while it still opened: it closes once open.
+    bool closeWhenOpen_ = false;
 };

@@ -34,11 +34,14 @@ protected:
         GameTest::SetUp();
         answerTablet(false);
         host.setAnswer(kWrapper, "showRate", "()V", std::monostate{});
+        beforeLaunch();
         ASSERT_TRUE(launch(framePixels()));
         for (int pack = 0; pack <= 6; ++pack) TarvoRes::loadTexturePack("TovikaSayur-" + std::to_string(pack));
     }
 
     virtual eng::Size framePixels() const { return {1920, 1080}; }
+    // What a fixture sets up for the launch (servers it points at its stand-ins, say).
+    virtual void beforeLaunch() {}
 
     void answerTablet(bool tablet) { host.setAnswer(kWrapper, "isTablet", "()Z", tablet); }
 

@@ -228,12 +228,13 @@ TEST_F(RunnerTest, ThroughTheIntroToTheMenuAndATapOnItsLearnButton) {
 namespace {
 
 TEST_F(RunnerTest, WhenTheGoodbyeScreenEndsTheGameTheRestOfTheScriptIsNotRun) {
-    // The menu's back key opens its exit dialog; the first run finds the exit button there.
-    const std::string toDialog = "wait 22\nkey back\nwait 1\ndump dialog.json\n";
+    // The menu's first back key opens the house-ads exit popup (the first dump lets its
+    // picture arrive first); the first run finds the popup's exit button there.
+    const std::string toDialog = "wait 1\ndump start.json\nwait 21\nkey back\nwait 1\ndump dialog.json\n";
     RunResult run = runScript(toDialog);
     ASSERT_EQ(run.status, 0) << run.err;
     const rapidjson::Document dialog = readJson("dialog.json");
-    const rapidjson::Value* button = findPicture(dialog["nodes"], "SceneExit/ButtonExit1.png");
+    const rapidjson::Value* button = findPicture(dialog["nodes"], "internal/ButtonExit.png");
     ASSERT_NE(button, nullptr);
     const auto box = (*button)["box"].GetArray();
     const double x = box[0].GetDouble() + box[2].GetDouble() / 2, y = box[1].GetDouble() + box[3].GetDouble() / 2;
@@ -241,11 +242,11 @@ TEST_F(RunnerTest, WhenTheGoodbyeScreenEndsTheGameTheRestOfTheScriptIsNotRun) {
     std::filesystem::remove_all(path("data"));
     run = runScript(toDialog + "tap " + std::to_string(x) + " " + std::to_string(y) +
                     "\nwait 1\ndump bye.json\n"
-                    "wait 10\n"  // line 8: the goodbye screen ends the engine 2 s after it starts
+                    "wait 10\n"  // line 10: the goodbye screen ends the engine 2 s after it starts
                     "dump after.json\nshot after.png\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_STREQ(readJson("bye.json")["screen"].GetString(), "SceneBye");
-    EXPECT_NE(run.out.find("the game ended during line 8"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the game ended during line 10"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2 commands after it not run"), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(path("after.json"))) << "no dump after the end";
     EXPECT_FALSE(std::filesystem::exists(path("after.png")));
