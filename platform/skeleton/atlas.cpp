@@ -133,6 +133,8 @@ private:
             if (value == "true") r.degrees = 90;
             else if (value == "false") r.degrees = 0;
             else if (!numbers(value, &r.degrees, 1)) return bad(key);
+            else if (r.degrees % 90 != 0) return bad(key);  // packers turn by quarters only
+            r.degrees = (r.degrees % 360 + 360) % 360;
         } else if (key == "index") {
             if (!numbers(value, &r.index, 1)) return bad(key);
         }
@@ -159,6 +161,18 @@ private:
 };
 
 }  // namespace
+
+Vec2 pagePixel(const AtlasRegion& region, Vec2 p) {
+    const auto w = static_cast<float>(region.width), h = static_cast<float>(region.height);
+    Vec2 placed = p;
+    switch (region.degrees) {
+        case 90: placed = {p.y, w - p.x}; break;
+        case 180: placed = {w - p.x, h - p.y}; break;
+        case 270: placed = {h - p.y, p.x}; break;
+        default: break;
+    }
+    return {static_cast<float>(region.x) + placed.x, static_cast<float>(region.y) + placed.y};
+}
 
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
     for (const AtlasRegion& r : regions)

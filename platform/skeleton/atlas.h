@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/geometry.h"
+
 namespace eng {
 
 struct AtlasPage {
@@ -24,11 +26,17 @@ struct AtlasRegion {
     int page = 0;
     int x = 0, y = 0;           // top-left corner on the page
     int width = 0, height = 0;  // as drawn (before a rotation on the page)
-    int degrees = 0;            // 90 when packed turned
+    int degrees = 0;            // 0, 90, 180 or 270: turned that far anticlockwise on the page
     float offsetX = 0.0f, offsetY = 0.0f;
     int originalWidth = 0, originalHeight = 0;
     int index = -1;
 };
+
+// A point of the region's upright picture, in pixels from its top-left
+// corner, as a pixel position on the page: the packer turned the picture
+// anticlockwise by the region's degrees, so the picture's top edge of a
+// region at 90 runs down the left of its place.
+Vec2 pagePixel(const AtlasRegion& region, Vec2 picture);
 
 struct Atlas {
     std::vector<AtlasPage> pages;

@@ -13,26 +13,15 @@ namespace {
 constexpr const char* kBoxFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The region's corners on its page, in the order of the picture's corners
-// (lower left, lower right, upper right, upper left). A region packed turned
-// lies a quarter clockwise on the page.
+// (lower left, lower right, upper right, upper left).
 void regionCoords(const AtlasRegion& region, const Texture2D& page, Vec2 (&uv)[4]) {
     const float w = static_cast<float>(page.getPixelsWide());
     const float h = static_cast<float>(page.getPixelsHigh());
-    const bool turned = region.degrees == 90;
-    const float spanX = static_cast<float>(turned ? region.height : region.width);
-    const float spanY = static_cast<float>(turned ? region.width : region.height);
-    const float u0 = static_cast<float>(region.x) / w, u1 = (static_cast<float>(region.x) + spanX) / w;
-    const float v0 = static_cast<float>(region.y) / h, v1 = (static_cast<float>(region.y) + spanY) / h;
-    if (turned) {
-        uv[0] = {u0, v0};
-        uv[1] = {u0, v1};
-        uv[2] = {u1, v1};
-        uv[3] = {u1, v0};
-    } else {
-        uv[0] = {u0, v1};
-        uv[1] = {u1, v1};
-        uv[2] = {u1, v0};
-        uv[3] = {u0, v0};
+    const auto rw = static_cast<float>(region.width), rh = static_cast<float>(region.height);
+    const Vec2 picture[4] = {{0, rh}, {rw, rh}, {rw, 0}, {0, 0}};  // from the picture's top left
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = pagePixel(region, picture[i]);
+        uv[i] = {p.x / w, p.y / h};
     }
 }
 

@@ -119,6 +119,8 @@ TEST_F(SkeletonFilesTest, BadFilesGiveAnEmptySkeletonAndAWarning) {
         {"atlas key before any page", kHeroJson, "size: 2, 2\n" + kHeroAtlas, true, "line 1: a key comes before any page"},
         {"atlas original size beyond an int", kHeroJson,
          "hero.png\nsize: 256, 256\nhero\n  bounds: 2, 2, 100, 200\n  offsets: 0, 0, 1e20, 200\n", true, "\"offsets\""},
+        {"atlas region turned by other than quarters", kHeroJson, replaced(kHeroAtlas, "rotate: false", "rotate: 45"), true,
+         "\"rotate\""},
         {"atlas offset not finite", kHeroJson, replaced(kHeroAtlas, "offset: 0, 0", "offset: inf, 0"), true, "\"offset\""},
     };
     int n = 0;

@@ -1,0 +1,94 @@
+// Skeletons on screen from exports written here: regions packed turned on
+// their page come out upright, premultiplied pages blend as premultiplied.
+
+#include "platform/skeleton/skeleton_animation.h"
+#include "render_fixture.h"
+#include "skeleton_art.h"
+
+namespace {
+
+constexpr Pixel kRedPx{255, 0, 0}, kBluePx{0, 0, 255}, kGreenPx{0, 255, 0}, kWhitePx{255, 255, 255};
+
+// A 20 x 10 picture in four quadrants: red top left, blue top right, green
+// bottom left, white bottom right.
+Pixel quadrant(int x, int yFromTop) {
+    if (yFromTop < 5) return x < 10 ? kRedPx : kBluePx;
+    return x < 10 ? kGreenPx : kWhitePx;
+}
+
+// A 32 x 32 page with the quadrant picture at (4, 2), turned `degrees` anticlockwise.
+std::vector<uint8_t> quadrantPage(int degrees) {
+    std::vector<uint8_t> rgba(32 * 32 * 4, 0);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            int px = x, py = y;  // in the picture's place on the page
+            if (degrees == 90) px = y, py = 19 - x;   // the top edge runs down the left side
+            if (degrees == 180) px = 19 - x, py = 9 - y;
+            if (degrees == 270) px = 9 - y, py = x;   // the top edge runs up the right side
+            const size_t i = (static_cast<size_t>(2 + py) * 32 + static_cast<size_t>(4 + px)) * 4;
+            const Pixel p = quadrant(x, y);
+            rgba[i] = static_cast<uint8_t>(p.r), rgba[i + 1] = static_cast<uint8_t>(p.g);
+            rgba[i + 2] = static_cast<uint8_t>(p.b), rgba[i + 3] = 255;
+        }
+    }
+    return rgba;
+}
+
+// One bone, one slot showing a 20 x 10 region attachment centred on the bone.
+std::string onePictureSkeleton(const std::string& slotColour = "ffffffff") {
+    return R"({"skeleton":{"spine":"3.8.99","x":-10,"y":-5,"width":20,"height":10},
+        "bones":[{"name":"root"}],
+        "slots":[{"name":"pic","bone":"root","attachment":"pic","color":")" + slotColour + R"("}],
+        "skins":{"default":{"pic":{"pic":{"width":20,"height":10}}}},
+        "animations":{}})";
+}
+
+std::string pageHeader(const std::string& page, bool pma) {
+    return "\n" + page + "\nsize: 32,32\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n" +
+           (pma ? "pma: true\n" : "");
+}
+
+class SkeletonDrawing : public RenderTest {
+protected:
+    // The skeleton at 4 times its size, so the picture covers (20, 30) to (100, 70).
+    eng::Ptr<eng::SkeletonAnimation> show(const std::string& name) {
+        auto skeleton = eng::SkeletonAnimation::createWithJsonFile("spine/" + name + ".json", "spine/" + name + ".atlas", 4.0f);
+        EXPECT_TRUE(skeleton->isLoaded());
+        skeleton->setPosition(60, 50);
+        scene->addChild(skeleton);
+        return skeleton;
+    }
+    SkeletonArt art;
+};
+
+TEST_F(SkeletonDrawing, RegionsPackedTurnedOnTheirPageDrawUpright) {
+    struct Case {
+        const char* rotate;
+        int degrees;
+        bool newerLayout;
+    };
+    const Case cases[] = {
+        {"false", 0, false}, {"true", 90, false}, {"90", 90, true}, {"180", 180, true}, {"270", 270, true},
+        {"true", 90, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("rotate: ") + c.rotate + (c.newerLayout ? ", bounds" : ", xy and size"));
+        const std::string name = "turned" + std::to_string(n++);
+        art.page(name + ".png", 32, 32, quadrantPage(c.degrees));
+        const std::string region = c.newerLayout
+                                       ? std::string("pic\n  bounds: 4, 2, 20, 10\n  rotate: ") + c.rotate + "\n"
+                                       : std::string("pic\n  rotate: ") + c.rotate +
+                                             "\n  xy: 4, 2\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n";
+        art.skeleton(name, onePictureSkeleton(), pageHeader(name + ".png", false) + region);
+        scene->removeAllChildren();
+        show(name);
+        draw();
+        EXPECT_EQ(at(30, 60), kRedPx) << "top left";
+        EXPECT_EQ(at(90, 60), kBluePx) << "top right";
+        EXPECT_EQ(at(30, 40), kGreenPx) << "bottom left";
+        EXPECT_EQ(at(90, 40), kWhitePx) << "bottom right";
+    }
+}
+
+}  // namespace
