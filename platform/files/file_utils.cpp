@@ -11,9 +11,16 @@ namespace eng {
 namespace fs = std::filesystem;
 namespace {
 
-std::mutex g_mutex;
-std::string g_assetRoot = "assets";
-std::string g_writable;  // empty: the game's default folder
+struct Roots {
+    std::mutex mutex;
+    std::string assetRoot = "assets";
+    std::string writable;  // empty: the game's default folder
+};
+
+Roots& roots() {
+    static Roots* r = new Roots();  // never destroyed: ad threads and network handlers read it during exit
+    return *r;
+}
 
 std::string withSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder.push_back('/');
@@ -27,27 +34,27 @@ void FileUtils::setAssetRoot(const std::string& folder) {
     // paths made full with it, as those would still look relative.
     std::error_code ec;
     const std::string root = folder.empty() ? folder : fs::absolute(folder, ec).lexically_normal().string();
-    std::lock_guard lock(g_mutex);
-    g_assetRoot = root;
+    std::lock_guard lock(roots().mutex);
+    roots().assetRoot = root;
 }
 
 std::string FileUtils::assetRoot() {
-    std::lock_guard lock(g_mutex);
-    return g_assetRoot;
+    std::lock_guard lock(roots().mutex);
+    return roots().assetRoot;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(folder, ec);
     fs::create_directories(absolute, ec);
-    std::lock_guard lock(g_mutex);
-    g_writable = withSlash(absolute.lexically_normal().string());
+    std::lock_guard lock(roots().mutex);
+    roots().writable = withSlash(absolute.lexically_normal().string());
 }
 
 std::string FileUtils::writablePath() {
     {
-        std::lock_guard lock(g_mutex);
-        if (!g_writable.empty()) return g_writable;
+        std::lock_guard lock(roots().mutex);
+        if (!roots().writable.empty()) return roots().writable;
     }
     return withSlash(gameNames().defaultWritableFolder);
 }

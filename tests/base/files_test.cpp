@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/files/file_utils.h"
@@ -32,6 +35,33 @@ TEST(Files, RemoveFolderStaysStrictlyInsideTheWritableDirectory) {
     EXPECT_TRUE(eng::FileUtils::removeFolder(w + "internal"));
     EXPECT_FALSE(fs::exists(w + "internal"));
     fs::remove_all(base);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilesDeathTest, LibraryThreadsMayReadTheFoldersWhileTheProcessExits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // As an ad thread or a network handler still at work when the game ends:
+    // the folders it reads must outlive every static of the process.
+    EXPECT_EXIT(
+        {
+            eng::FileUtils::setAssetRoot("/tmp/assets-" + std::string(64, 'a'));
+            eng::FileUtils::setWritablePath("/tmp/writable-" + std::string(64, 'w'));
+            std::atomic<bool> reading{false};
+            std::thread([&reading] {
+                for (;;) {
+                    volatile size_t length = eng::FileUtils::fullPath("tpack/x.plist").size() +
+                                             eng::FileUtils::writablePath().size();
+                    (void)length;
+                    reading = true;
+                }
+            }).detach();
+            while (!reading) std::this_thread::yield();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
