@@ -1,10 +1,14 @@
 // One engine frame with 2,000 nodes each running an endless sequence of
-// moves, scales and fades.
+// moves, scales and fades; and the clock's own step while a thread waits on
+// it for a time that has not come.
 
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/interval_actions.h"
+#include "platform/base/engine_time.h"
 #include "platform/base/process_state.h"
 #include "platform/scene/director.h"
 
@@ -33,5 +37,15 @@ void BM_FrameWith2000AnimatedNodes(benchmark::State& state) {
     eng::ProcessState::restart();
 }
 BENCHMARK(BM_FrameWith2000AnimatedNodes)->Unit(benchmark::kMicrosecond);
+
+void BM_ClockStepWhileAThreadWaitsLater(benchmark::State& state) {
+    eng::ProcessState::restart();
+    std::jthread waiter([](std::stop_token stop) { eng::EngineTime::waitUntil(1e12, stop); });
+    for (auto _ : state) eng::EngineTime::advance(1.0 / 60.0);
+    waiter.request_stop();
+    waiter.join();
+    eng::ProcessState::restart();
+}
+BENCHMARK(BM_ClockStepWhileAThreadWaitsLater)->Unit(benchmark::kNanosecond);
 
 }  // namespace
