@@ -16,6 +16,8 @@ set(TOVIKA_NATIVE_AD_NETWORK_URL "https://ads.native-network.example" CACHE STRI
 set(TOVIKA_GEOLOCATION_SERVICE_URL "https://geo.ip-lookup.example" CACHE STRING "IP-geolocation service")
 set(TOVIKA_STORE_PAGE_URL "https://store.tarvostudio.example" CACHE STRING "Store server (store page)")
 set(TOVIKA_APPS_PAGE_URL "https://apps.tarvostudio.example" CACHE STRING "Apps server (more-apps page)")
+# The maker's domain name: a link of the store page whose address holds it anywhere stays in the page.
+set(TOVIKA_STORE_DOMAIN "tarvostudio.example" CACHE STRING "Store domain (links that stay in the store page)")
 set(TOVIKA_HTTP_CONNECT_TIMEOUT_MS "10000" CACHE STRING "HTTP connect time-out")
 set(TOVIKA_HTTP_TOTAL_TIMEOUT_MS "60000" CACHE STRING "HTTP total time-out per transfer")
 set(TOVIKA_HTTP_LOW_SPEED_BYTES_PER_SECOND "64" CACHE STRING "HTTP low-speed abort: below this many bytes per second ...")
@@ -30,6 +32,11 @@ set(TOVIKA_NATIVE_AD_LOCATION_MAX_BYTES "65536" CACHE STRING "Largest geolocatio
 set(TOVIKA_NATIVE_AD_ICON_MAX_BYTES "4194304" CACHE STRING "Largest advertiser icon taken")
 set(TOVIKA_NATIVE_AD_ICON_MAX_SIDE "2048" CACHE STRING "Widest or highest advertiser icon taken, in pixels")
 set(TOVIKA_NATIVE_AD_TEXT_MAX_CHARACTERS "200" CACHE STRING "Ad title, advertiser name and country cut to this many characters")
+# The promotion screen's printed discount code: 8 upper-case letters.
+set(TOVIKA_DISCOUNT_CODE "SAYURAKU" CACHE STRING "Discount code on the promotion screen")
+if(NOT TOVIKA_DISCOUNT_CODE MATCHES "^[A-Z][A-Z][A-Z][A-Z][A-Z][A-Z][A-Z][A-Z]$")
+  message(FATAL_ERROR "TOVIKA_DISCOUNT_CODE must be 8 upper-case letters")
+endif()
 # Host links: the maker's social pages, and the schemes that may be opened in the browser.
 set(TOVIKA_FACEBOOK_URL "https://www.facebook.com/tarvostudio" CACHE STRING "Maker's Facebook page")
 set(TOVIKA_TWITTER_URL "https://twitter.com/tarvostudio" CACHE STRING "Maker's Twitter page")

@@ -24,5 +24,16 @@ const char* serverName(GameServer server);
 // pathAndQuery ("/api/app_open?key=...").
 std::string serverUrl(GameServer server, std::string_view pathAndQuery);
 
+// The maker's store link for this app on the platform server
+// ("/v1/redirect/qz/<package>"), opened in the system browser.
+std::string storeRedirectUrl();
+
+// The text whose presence anywhere in an address keeps a link inside the
+// store page: the build setting, unless a runner or test that points the
+// store page elsewhere has set its own (a start-up value, like the addresses).
+std::string storeDomain();
+void setStoreDomainOverride(std::string domain);
+void clearStoreDomainOverride();
+
 // Every server with its default, as the game gives them to the platform.
 std::vector<eng::ServerEntry> gameServerTable();

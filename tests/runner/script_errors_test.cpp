@@ -30,6 +30,8 @@ TEST_F(RunnerTest, BadLinesAreNamedWithTheirNumberAndNothingRuns) {
         {"wait 0x10\n", 1, "bad duration '0x10'"},
         {"wait 1e1\n", 1, "bad duration '1e1'"},
         {"tap 1.5.2 3\n", 1, "bad coordinate '1.5.2'"},
+        {"link\n", 1, "'link' wants one address"},
+        {"wait 1\nredirect http://a.example http://b.example\n", 2, "'redirect' wants one address"},
     };
     for (const BadScript& bad : cases) {
         SCOPED_TRACE(bad.script);

@@ -30,6 +30,12 @@ std::string page(const std::string& title, const std::string& content) {
 
 Response okJson() { return Response::json("{\"status\":\"ok\"}"); }
 
+Response redirectTo(const std::string& location) {
+    Response moved = Response::text(302, "moved\n");
+    moved.headers.push_back({"Location", location});
+    return moved;
+}
+
 }  // namespace
 
 SampleServers::SampleServers(SampleOptions options) {
@@ -150,22 +156,49 @@ void SampleServers::addRoutes() {
         return Response::json(geolocationJson());
     });
 
+    // The store's page of an app, "/<package>/android", and the pages it links to.
     server(Service::StorePage).routePrefix("/", [](const Request& request, const std::string& base) {
-        const std::string suffix = "/android";
-        const bool appPage = request.path.size() > suffix.size() + 1 &&
-                             request.path.compare(request.path.size() - suffix.size(), suffix.size(), suffix) == 0;
-        if (!appPage) return Response::text(404, "not found\n");
-        return Response::html(page("Tarvo Studio store",
-                                   "<p>Unlock every vegetable.</p>\n<p><a href=\"" + base + request.path +
-                                       "?buy=full\">Buy the full game</a></p>\n"
-                                       "<p><a href=\"https://outside.example/help\">Help (outside the store)</a></p>"));
+        const std::string& path = request.path;
+        const std::string marker = "/android";
+        const size_t at = path.find(marker, 1);
+        if (at == std::string::npos) return Response::text(404, "not found\n");
+        const std::string appPage = path.substr(0, at + marker.size());
+        const std::string rest = path.substr(appPage.size());
+        if (rest.empty()) {
+            return Response::html(page(
+                "Tarvo Studio store",
+                "<p>Unlock every vegetable.</p>\n<ul>\n<li><a href=\"" + base + appPage + kStoreFull +
+                    "\">Buy the full game</a></li>\n<li><a href=\"" + base + appPage + kStoreMoved +
+                    "\">Offers (moved)</a></li>\n<li><a href=\"" + base + appPage + kStoreBroken +
+                    "\">Gift cards (broken)</a></li>\n</ul>\n"
+                    "<p><a href=\"https://outside.example/help\">Help (outside the store)</a></p>"));
+        }
+        if (rest == kStoreFull) return Response::html(page("The full game", "<p>Every vegetable, every game.</p>"));
+        if (rest == kStoreMoved) return redirectTo(base + appPage + kStoreFull);
+        if (rest == kStoreBroken) return Response::text(500, "the shop is closed\n");
+        return Response::text(404, "not found\n");
     });
 
-    server(Service::AppsPage).route("/brand/tovika", [](const Request&, const std::string& base) {
-        return Response::html(page("Tovika apps", "<ul>\n<li><a href=\"" + base +
-                                                      "/brand/tovika/buah\">Tovika Buah</a></li>\n<li><a href=\"" +
-                                                      base + "/brand/tovika/hewan\">Tovika Hewan</a></li>\n</ul>\n"
-                                                             "<p><a href=\"gameview:exit\">Back to the game</a></p>"));
+    Server& apps = server(Service::AppsPage);
+    apps.route(kAppsPage, [](const Request&, const std::string& base) {
+        return Response::html(page(
+            "Tovika apps", "<ul>\n<li><a href=\"" + base + kAppsPage + "/buah\">Tovika Buah</a></li>\n<li><a href=\"" +
+                               base + kAppsPage + "/hewan\">Tovika Hewan</a></li>\n<li><a href=\"" + base + kAppsPage +
+                               kAppsMoved + "\">Tovika Angka (moved)</a></li>\n<li><a href=\"" + base + kAppsPage +
+                               kAppsBroken + "\">Tovika Warna (broken)</a></li>\n</ul>\n"
+                               "<p><a href=\"gameview:exit\">Back to the game</a></p>"));
+    });
+    apps.route(std::string(kAppsPage) + "/buah", [](const Request&, const std::string&) {
+        return Response::html(page("Tovika Buah", "<p>Learn the names of fruit.</p>"));
+    });
+    apps.route(std::string(kAppsPage) + "/hewan", [](const Request&, const std::string&) {
+        return Response::html(page("Tovika Hewan", "<p>Learn the names of animals.</p>"));
+    });
+    apps.route(std::string(kAppsPage) + kAppsMoved, [](const Request&, const std::string& base) {
+        return redirectTo(base + kAppsPage + "/buah");
+    });
+    apps.route(std::string(kAppsPage) + kAppsBroken, [](const Request&, const std::string&) {
+        return Response::text(500, "this page is broken\n");
     });
 }
 

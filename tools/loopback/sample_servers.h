@@ -8,8 +8,10 @@
 //   native-ad network   "/ad?adspot_id=..." (the ad response), "/native/icon.png",
 //                       "/native/impression", "/native/click"
 //   geolocation service "/json/"
-//   store page          "/<package>/android"
-//   apps page           "/brand/tovika"
+//   store page          "/<package>/android", and below it "/full" (a page), "/moved"
+//                       (a redirect to "/full") and "/broken" (answers 500)
+//   apps page           "/brand/tovika", and below it "/buah" and "/hewan" (pages),
+//                       "/moved" (a redirect to "/buah") and "/broken" (answers 500)
 // The runner starts them and points the game's server addresses at them.
 
 #include <array>
@@ -36,6 +38,14 @@ struct SampleOptions {
 // exit units (5 for Indonesian, 6 for English, as the game picks them); unit 4
 // is not clickable.
 inline constexpr int kSampleUnitCount = 6;
+
+// The paths of the web pages' stand-ins.
+inline constexpr const char* kAppsPage = "/brand/tovika";
+inline constexpr const char* kAppsMoved = "/moved";
+inline constexpr const char* kAppsBroken = "/broken";
+inline constexpr const char* kStoreFull = "/full";
+inline constexpr const char* kStoreMoved = "/moved";
+inline constexpr const char* kStoreBroken = "/broken";
 
 class SampleServers {
 public:

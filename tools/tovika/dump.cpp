@@ -15,6 +15,7 @@
 #include "platform/net/net_log.h"
 #include "platform/scene/director.h"
 #include "platform/store/key_value_store.h"
+#include "platform/system/message_box.h"
 #include "platform/system/url_opener.h"
 
 namespace tovika {
@@ -149,6 +150,17 @@ Value urls(Allocator& a) {
     return out;
 }
 
+Value messageBoxes(Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    for (const eng::MessageBoxRecord& record : eng::messageBoxLog()) {
+        Value item(rapidjson::kObjectType);
+        item.AddMember("message", text(record.message, a), a);
+        item.AddMember("title", text(record.title, a), a);
+        out.PushBack(item, a);
+    }
+    return out;
+}
+
 const char* outcomeName(const eng::NetLogEntry& entry) {
     if (!entry.ended) return "under way";
     return entry.outcome == eng::NetError::Success ? "ok" : eng::netErrorName(entry.outcome);
@@ -229,6 +241,7 @@ eng::StatusOr<std::string> buildDump() {
     doc.AddMember("music", music(a), a);
     doc.AddMember("host", host(a), a);
     doc.AddMember("urls", urls(a), a);
+    doc.AddMember("messageBoxes", messageBoxes(a), a);
     doc.AddMember("requests", requests(a), a);
     doc.AddMember("log", logLines(a), a);
 

@@ -3,6 +3,7 @@
 #include "java_host.h"
 #include "platform/base/log.h"
 #include "platform/net/server_addresses.h"
+#include "platform/web/web_view.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,9 @@
 
 namespace tovika {
 namespace fs = std::filesystem;
+
+constexpr const char* kWebAddressFont = "fonts/arialbd.ttf";
+constexpr float kWebAddressSize = 18;
 
 eng::Status checkAssetFolder(const std::string& folder) {
     std::error_code ec;
@@ -67,6 +71,8 @@ driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::
     launch.assetRoot = options.assetDir;
     launch.writablePath = dataFolder;
     launch.seed = options.seed;
+    // Web views show their page's address in one of the package's fonts.
+    eng::WebView::setAddressFont(kWebAddressFont, kWebAddressSize);
     for (const std::string& address : options.serverAddresses) eng::ServerAddresses::applyArgument(address);
     if (eng::Status host = startHost(options.hostAnswers); host.ok()) {
         launch.libraryLoad = driver::LaunchOptions::LibraryLoad::AlreadyLoaded;

@@ -9,6 +9,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/sprite/progress_timer.h"
 #include "platform/sprite/sprite.h"
+#include "platform/web/web_view.h"
 
 namespace tovika {
 namespace {
@@ -46,6 +47,27 @@ Value animations(const eng::SkeletonAnimation& skeleton, Allocator& a) {
     return tracks;
 }
 
+Value webView(const eng::WebView& view, Allocator& a) {
+    Value out(rapidjson::kObjectType);
+    out.AddMember("url", text(view.getURL(), a), a);
+    out.AddMember("scalesPageToFit", view.scalesPageToFit(), a);
+    out.AddMember("canGoBack", view.canGoBack(), a);
+    out.AddMember("removed", view.isRemoved(), a);
+    Value history(rapidjson::kArrayType);
+    for (const std::string& page : view.history()) history.PushBack(text(page, a), a);
+    out.AddMember("history", history, a);
+    Value loads(rapidjson::kArrayType);
+    for (const eng::WebView::LoadRecord& load : view.loads()) {
+        Value item(rapidjson::kObjectType);
+        item.AddMember("url", text(load.url, a), a);
+        item.AddMember("navigation", text(eng::WebView::navigationName(load.navigation), a), a);
+        item.AddMember("outcome", text(eng::WebView::outcomeName(load.outcome), a), a);
+        loads.PushBack(item, a);
+    }
+    out.AddMember("loads", loads, a);
+    return out;
+}
+
 }  // namespace
 
 void addNodeDetails(const eng::Node& node, Value& out, Allocator& a) {
@@ -68,6 +90,8 @@ void addNodeDetails(const eng::Node& node, Value& out, Allocator& a) {
         out.AddMember("inverted", clip->isInverted(), a);
     } else if (const auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node)) {
         out.AddMember("particles", particles->getParticleCount(), a);
+    } else if (const auto* view = dynamic_cast<const eng::WebView*>(&node)) {
+        out.AddMember("web", webView(*view, a), a);
     }
 }
 

@@ -39,7 +39,9 @@ const char* usageText() {
            "  --seed N            seed of the shared random generator\n"
            "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
            "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
-           "  shot FILE.png | dump FILE.json   ('#' starts a comment; points: origin lower left)\n"
+           "  shot FILE.png | dump FILE.json | link URL | redirect URL\n"
+           "  ('#' starts a comment; points: origin lower left; link and redirect: the front-most\n"
+           "  web view's page taps a link or redirects by script, and its answer is awaited)\n"
            "  when the game ends (its goodbye screen), the commands after that are not run\n";
 }
 

@@ -58,8 +58,11 @@ public:
         if (name == "foreground") return bare(out, K::Foreground);
         if (name == "shot") return file(out, K::Shot, ".png");
         if (name == "dump") return file(out, K::Dump, ".json");
+        if (name == "link") return address(out, K::Link);
+        if (name == "redirect") return address(out, K::Redirect);
         return error("unknown command " + quoted(name) +
-                     " (commands: wait tap press move release drag key pause resume background foreground shot dump)");
+                     " (commands: wait tap press move release drag key pause resume background foreground shot dump"
+                     " link redirect)");
     }
 
 private:
@@ -136,6 +139,14 @@ private:
         }
         out.kind = kind;
         out.path = path;
+        return std::nullopt;
+    }
+
+    // Any address, also one the web view will refuse: what a page may ask for is the point.
+    std::optional<ScriptError> address(ScriptCommand& out, ScriptCommand::Kind kind) const {
+        if (words_.size() != 2) return error(command() + " wants one address: " + words_[0] + " URL");
+        out.kind = kind;
+        out.url = words_[1];
         return std::nullopt;
     }
 

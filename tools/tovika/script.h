@@ -12,12 +12,13 @@
 namespace tovika {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Move, Release, Drag, KeyBack, Pause, Resume, Background, Foreground, Shot, Dump };
+    enum class Kind { Wait, Tap, Press, Move, Release, Drag, KeyBack, Pause, Resume, Background, Foreground, Shot, Dump, Link, Redirect };
     Kind kind;
     int line = 0;
     double seconds = 0;   // wait; drag's duration
     eng::Vec2 from, to;   // tap, press, move, release use from
     std::string path;     // shot, dump
+    std::string url;      // link, redirect
 };
 
 struct ScriptError {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dump.h"
+#include "harness/web_view_test_hooks.h"
 #include "host_events.h"
 #include "platform/base/log.h"
 #include "platform/files/temporary_file.h"
@@ -92,6 +93,17 @@ eng::Status ScriptRunner::execute(const ScriptCommand& c) {
         case K::Dump:
             eng::waitUntilNetworkIdle(kDumpNetworkWait);
             return writeDump(c.path);
+        case K::Link:
+        case K::Redirect: {
+            const auto how = c.kind == K::Link ? eng::PageNavigation::Link : eng::PageNavigation::ScriptRedirect;
+            if (!eng::navigateFrontWebView(game_.runningScene(), c.url, how)) {
+                return eng::Status::refused("no web view on the screen to navigate");
+            }
+            // Its answer comes in real time: awaited, then handed over in a frame.
+            eng::waitUntilNetworkIdle(kDumpNetworkWait);
+            game_.step();
+            break;
+        }
     }
     return eng::Status::done();
 }
