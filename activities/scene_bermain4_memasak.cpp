@@ -3,7 +3,6 @@
 #include <string>
 
 #include "activities/scene_bermain4_memasak1_makan.h"
-#include "ads/tarvo_ads.h"
 #include "core/custom_var.h"
 #include "core/game_tables.h"
 #include "core/progress.h"
@@ -17,7 +16,7 @@
 #include "platform/menu/menu.h"
 #include "platform/store/key_value_store.h"
 #include "screens/placement.h"
-#include "screens/scene_pilih_bermain.h"
+#include "screens/result_buttons.h"
 #include "screens/screen_button.h"
 
 using namespace eng::act;
@@ -35,7 +34,8 @@ constexpr Placement kPanPanel{.picture = kPanelPicture, .position = {-415, 394}}
 constexpr Placement kPotPanel{.picture = kPanelPicture, .position = {-415, 210}};
 constexpr Placement kPan{.picture = "SceneBermain4Memasak/Wajan.png", .position = {534, -455}};
 constexpr Placement kPot{.picture = "SceneBermain4Memasak/Panci.png", .position = {512, -327}};
-constexpr Placement kWater{.picture = "SceneBermain4Memasak/PanciAir.png", .position = kCentre, .z = kWaterZ, .scale = 1.1f};
+constexpr Placement kWater{
+    .picture = "SceneBermain4Memasak/PanciAir.png", .position = kCentre, .z = kWaterZ, .scale = 1.1f};
 constexpr Placement kListPanel{.picture = "SceneBermain4Memasak/PanelMemasakSayur.png", .position = {1528, 417}};
 constexpr Placement kListWindow{.picture = "SceneBermain4Memasak/clip.png", .position = {927, 447}};
 constexpr Placement kCookingCentre{.picture = kPot.picture, .position = kCentre};
@@ -162,8 +162,7 @@ void SceneBermain4Memasak::addPictures() {
 // window; their positions are in its frame, the layer's once it has slid in.
 void SceneBermain4Memasak::addDishList() {
     const eng::Rect window = listWindow();
-    eng::Ptr<eng::LayerColor> stencil =
-        eng::LayerColor::create({0, 0, 0, 1}, window.size.width, window.size.height);
+    eng::Ptr<eng::LayerColor> stencil = eng::LayerColor::create({0, 0, 0, 1}, window.size.width, window.size.height);
     stencil->setPosition(window.origin);
     eng::Ptr<eng::ClippingNode> clip = eng::ClippingNode::create(stencil);
     clip->setAlphaThreshold(1);
@@ -250,7 +249,8 @@ void SceneBermain4Memasak::onTouchMoved(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 point = touchInLayer(touch);
     scrollList(point);
     if (toolPress) {
-        for (eng::Sprite* panel : {potPanel, panPanel}) showPressed(panel, panel->getBoundingBox().containsPoint(point));
+        for (eng::Sprite* panel : {potPanel, panPanel})
+            showPressed(panel, panel->getBoundingBox().containsPoint(point));
     }
     stir(point);
 }
@@ -271,7 +271,7 @@ void SceneBermain4Memasak::scrollList(eng::Vec2 point) {
 
 void SceneBermain4Memasak::onTouchEnded(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 point = touchInLayer(touch);
-    if (toolPress) releaseTool(point);
+    if (toolPress) releaseTool(point, Release::Chooses);
     const eng::Vec2 moved = point - touchStart;
     const bool tap = moved.x > -kTapSlack && moved.x < kTapSlack && moved.y > -kTapSlack && moved.y < kTapSlack;
     if (listWindow().containsPoint(point) && listTouch && tap && fireLit && chosenDish == 0) {
@@ -282,14 +282,24 @@ void SceneBermain4Memasak::onTouchEnded(eng::Touch* touch, eng::Event*) {
             }
         }
     }
+    endTouch();
+}
+
+// A cancelled touch chooses nothing: no utensil, no dish; the list snaps back.
+void SceneBermain4Memasak::onTouchCancelled(eng::Touch* touch, eng::Event*) {
+    if (toolPress) releaseTool(touchInLayer(touch), Release::ChoosesNothing);
+    endTouch();
+}
+
+void SceneBermain4Memasak::endTouch() {
     reorder();
     listTouch = 0;
     stirring = 0;
 }
 
 // Only the first choice is reachable: both panels leave the screen with it.
-void SceneBermain4Memasak::releaseTool(eng::Vec2 point) {
-    if (utensil == kNoUtensil) {
+void SceneBermain4Memasak::releaseTool(eng::Vec2 point, Release release) {
+    if (utensil == kNoUtensil && release == Release::Chooses) {
         for (auto [panel, chosen] : {std::pair{potPanel, kUtensilPot}, std::pair{panPanel, kUtensilPan}}) {
             if (!panel->getBoundingBox().containsPoint(point)) continue;
             masukkanAlat(chosen);
@@ -314,8 +324,7 @@ void SceneBermain4Memasak::masukkanAlat(int chosen) {
     }
     fire->setScale(0);
     fire->setVisible(true);
-    fire->runAction(
-        sequence({delay(kFireWait), scaleTo(kFireGrow, 1, Ease::BackOut), call([this] { actionApi(); })}));
+    fire->runAction(sequence({delay(kFireWait), scaleTo(kFireGrow, 1, Ease::BackOut), call([this] { actionApi(); })}));
 }
 
 void SceneBermain4Memasak::narasiAdd() { TarvoAudio::playEffect("sfx/narasi_selamat_datangadd"); }
@@ -465,7 +474,7 @@ void SceneBermain4Memasak::ButtonMakanCallback(eng::MenuItem*) {
     if (freeze || isLeaving()) return;
     buttonEat->setVisible(false);
     buttonBack->setVisible(false);
-    TarvoAudio::stop(loopSound);
+    stopLoop();
     TarvoAudio::playEffect("sfx/narasi_sudah_matang");
     auto& store = eng::KeyValueStore::shared();
     CustomVar::jumlahMasak = game::countedOnce(store.getInt(game::keys::kDishesServed, CustomVar::jumlahMasak));
@@ -473,8 +482,8 @@ void SceneBermain4Memasak::ButtonMakanCallback(eng::MenuItem*) {
     bool awarded = false;
     for (const DishTrophy& row : kDishTrophies) {
         if (CustomVar::jumlahMasak != row.dishes) continue;
-        awarded = game::awardTrophyWithPopup(*this, row.trophy, kServeWait, [this] { leaveFor(kCloseToEating); },
-                                             kTrophyBlock);
+        awarded = game::awardTrophyWithPopup(
+            *this, row.trophy, kServeWait, [this] { leaveFor(kCloseToEating); }, kTrophyBlock);
     }
     if (awarded) {
         freeze = 1;
@@ -486,8 +495,9 @@ void SceneBermain4Memasak::ButtonMakanCallback(eng::MenuItem*) {
 }
 
 void SceneBermain4Memasak::ButtonBackCallback(eng::MenuItem*) {
+    if (!beginLeave(kCloseToSelector)) return;
     buttonBack->setVisible(false);
-    leaveFor(kCloseToSelector);
+    playClosing();
     TarvoAudio::playEffect("sfx/touch");
 }
 
@@ -498,20 +508,25 @@ void SceneBermain4Memasak::leaveFor(int code) {
     if (beginLeave(code)) playClosing();
 }
 
+// Stopped once, by its id: the id is forgotten with it.
+void SceneBermain4Memasak::stopLoop() {
+    if (loopSound == TarvoAudio::kNoEffect) return;
+    TarvoAudio::stop(loopSound);
+    loopSound = TarvoAudio::kNoEffect;
+}
+
 void SceneBermain4Memasak::playClosing() {
     freeze = 1;
     afterClosing();
 }
 
+// On to the eating screen the effects and the music go on.
 void SceneBermain4Memasak::afterClosing() {
     stopAllActions();
-    TarvoAudio::stop(loopSound);
+    stopLoop();
     if (closeCode == kCloseToSelector) {
         TarvoAudio::stopAllEffects();
-        TarvoAds::showInterstitial(false);
-        TarvoAudio::stopBackgroundMusic();
-        TarvoAudio::playMainTheme();
-        if (eng::Ptr<eng::Scene> next = ScenePilihBermain::scene()) replaceWithFade(next);
+        game::leavePlayActivity(game::PlayLeave::ToSelector, {}, nullptr);
         return;
     }
     if (eng::Ptr<eng::Scene> next = SceneBermain4Memasak1Makan::scene()) replaceWithFade(next);

@@ -29,6 +29,7 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     void playOpening();
     void narasi();
@@ -97,7 +98,10 @@ private:
     void scrollList(eng::Vec2 point);
     void stir(eng::Vec2 point);
     void turnFood();
-    void releaseTool(eng::Vec2 point);
+    enum class Release { Chooses, ChoosesNothing };
+    void releaseTool(eng::Vec2 point, Release release);
+    void endTouch();
     void leaveFor(int code);
+    void stopLoop();
     eng::Rect foodBox() const;
 };

@@ -44,7 +44,7 @@ void leavePlayActivity(PlayLeave how, const std::string& titleCall, eng::Ptr<eng
         TarvoAudio::playMainTheme();
         next = ScenePilihBermain::scene();
     } else {
-        TarvoAudio::playEffect(titleCall);
+        if (!titleCall.empty()) TarvoAudio::playEffect(titleCall);
         next = freshGame();
     }
     if (next) eng::Director::instance().replaceScene(next, ScreenFrame::kFadeSeconds);

@@ -30,8 +30,8 @@ enum class PlayLeave { ToSelector, PlayAgain };
 
 // An interstitial request, then for ToSelector: the music stops, the main
 // theme starts and the play selector fades in; for PlayAgain: `titleCall`
-// plays and a fresh copy of the game, made only now, fades in with the music
-// going on.
+// plays (none when empty) and a fresh copy of the game, made only now, fades
+// in with the music going on.
 void leavePlayActivity(PlayLeave how, const std::string& titleCall, eng::Ptr<eng::Scene> (*freshGame)());
 
 }  // namespace game

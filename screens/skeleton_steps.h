@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class SkeletonAnimation;
@@ -14,3 +15,7 @@ class SkeletonAnimation;
 // once instead, so a busy flag it clears is never left set.
 void playOnceThenIdle(eng::SkeletonAnimation& skeleton, const std::string& once, const std::string& idle,
                       const std::function<void()>& whenIdle);
+
+// The same with several animations played in turn, each once, before `idle`.
+void playInTurnThenIdle(eng::SkeletonAnimation& skeleton, const std::vector<std::string>& inTurn,
+                        const std::string& idle, const std::function<void()>& whenIdle);

@@ -29,6 +29,20 @@ protected:
         return screen;
     }
     Cooking* open() { return cooking = openScreen<Cooking>(); }
+    // The eating screen for the dish the cooking screen hands over, lying straight in its bowl.
+    Eating* openEating(int dish, int jenis) {
+        CustomVar::sayurMakan = dish;
+        CustomVar::sayurJenis = jenis;
+        eating = openScreen<Eating>();
+        if (eating != nullptr) eating->dish->setRotation(0);
+        return eating;
+    }
+    // Drags the dish from where it lies to a point and lets go there.
+    void dragDishTo(eng::Vec2 to) { drag(eating->dish->getPosition(), to, 10); }
+    std::string pudoAnimation() const {
+        const eng::TrackEntry* entry = eating->pudo->getCurrent(0);
+        return entry != nullptr ? entry->getAnimationName() : "";
+    }
     Cooking* openAndSettle() {
         if (open() == nullptr) return nullptr;
         game.runSeconds(kOpening + 1.1);
@@ -75,6 +89,15 @@ protected:
         game.step();
     }
 
+    // A button's release and two back keys in one frame: three leave requests at once.
+    void releaseWithTwoBackKeys(const eng::Node* button) {
+        pressAt(centreOf(button));
+        game.release(window(centreOf(button)));
+        game.key(eng::kKeyBack);
+        game.key(eng::kKeyBack);
+        game.step();
+    }
+
     // A touch in the list from one point to another in small moves.
     void drag(eng::Vec2 from, eng::Vec2 to, int moves = 20) {
         pressAt(from);
@@ -92,4 +115,5 @@ protected:
     static void storeInt(const char* key, int value) { eng::KeyValueStore::shared().setInt(key, value); }
 
     Cooking* cooking = nullptr;
+    Eating* eating = nullptr;
 };

@@ -1,6 +1,8 @@
 // The cooking screen on the simulated clock: the opening, the utensil and its
 // fire, the dish list, cooking, serving with the cooking trophies, and leaving.
 
+#include <algorithm>
+
 #include "cooking_fixture.h"
 #include "core/tarvo_audio.h"
 #include "screens/scene_pilih_bermain.h"
@@ -227,10 +229,10 @@ TEST_F(CookingTest, BackLeavesAtAnyTimeWithAnInterstitialAndTheMainTheme) {
         eng::AudioEngine::clearCallLog();
         eng::clearHostCallLog();
         const size_t before = transitions();
-        tapAt(centreOf(cooking->buttonBack));
-        game.key(eng::kKeyBack);  // the same frame: the first request wins
-        game.step();
+        releaseWithTwoBackKeys(cooking->buttonBack);  // the first request wins
+        cooking->ButtonBackCallback(cooking->buttonBack);
         EXPECT_EQ(transitions(), before + 1);
+        EXPECT_EQ(played("sfx/touch"), 1);
         EXPECT_EQ(cooking->closeCode, Cooking::kCloseToSelector);
         EXPECT_EQ(interstitialRequests(), 1u);
         EXPECT_EQ(eng::AudioEngine::musicPath(), "sfx/theme.ogg");
@@ -286,6 +288,39 @@ TEST_F(CookingTest, AFingerLeavingTheWindowAndComingBackMovesTheListOnlyByItsMov
     moveTo(in + eng::Vec2{0, 160});
     EXPECT_NEAR(dishAt(1).y, top + 30, 0.01);
     releaseAt(in + eng::Vec2{0, 150});
+}
+
+// A touch the system takes away chooses nothing: no utensil, no dish.
+TEST_F(CookingTest, ACancelledTouchChoosesNeitherAUtensilNorADish) {
+    ASSERT_NE(openAndSettle(), nullptr);
+    pressAt(kPanPanelAt);
+    game.cancel(window(kPanPanelAt));
+    game.step();
+    EXPECT_EQ(cooking->utensil, Cooking::kNoUtensil);
+    EXPECT_FLOAT_EQ(cooking->panPanel->getScale(), 1);
+    EXPECT_EQ(played("sfx/pop"), 0);
+    chooseUtensil(kPanPanelAt);
+    pressAt(dishAt(3));
+    game.cancel(window(dishAt(3)));
+    game.step();
+    EXPECT_EQ(cooking->chosenDish, 0);
+    EXPECT_EQ(cooking->listTouch, 0);
+    tapDish(3);
+    EXPECT_EQ(cooking->chosenDish, 3);
+}
+
+// The loop is stopped by its id once, when the dish is served; the closing stops no other id.
+TEST_F(CookingTest, TheCookingLoopIsStoppedOnceByItsId) {
+    ASSERT_NE(openAndSettle(), nullptr);
+    cook(kPotPanelAt, 2);
+    const std::vector<eng::AudioCall> loops = audioCalls({eng::AudioOp::PlayEffect});
+    const auto loop = std::find_if(loops.begin(), loops.end(), [](const eng::AudioCall& call) { return call.loop; });
+    ASSERT_NE(loop, loops.end());
+    serve();
+    ASSERT_TRUE(untilScreen("SceneBermain4Memasak1Makan"));
+    const std::vector<eng::AudioCall> stops = audioCalls({eng::AudioOp::StopEffect});
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops.front().id, loop->id);
 }
 
 }  // namespace
