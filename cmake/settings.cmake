@@ -41,6 +41,7 @@ endif()
 set(TOVIKA_FACEBOOK_URL "https://www.facebook.com/tarvostudio" CACHE STRING "Maker's Facebook page")
 set(TOVIKA_TWITTER_URL "https://twitter.com/tarvostudio" CACHE STRING "Maker's Twitter page")
 set(TOVIKA_GOOGLE_PLUS_URL "https://plus.google.com/+tarvostudio" CACHE STRING "Maker's Google+ profile")
+set(TOVIKA_MAKER_SITE_URL "http://www.tarvostudio.example" CACHE STRING "Maker's web site (the links page)")
 set(TOVIKA_INSTAGRAM_URL "https://www.instagram.com/tarvostudio" CACHE STRING "Maker's Instagram page")
 set(TOVIKA_URL_OPEN_SCHEMES "http,https" CACHE STRING "URL schemes opened in the browser (comma-separated)")
 # House ads: caps on what the platform server may send.
