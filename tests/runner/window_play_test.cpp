@@ -112,6 +112,19 @@ bool pressUntilItLeaves(XClient& x, unsigned long key, const Picture& shot) {
     return false;
 }
 
+// A click that comes while the menu is still frozen by the dialog's closing is
+// ignored, as the game's rules say; the test clicks again after this long
+// without the screen changing.
+constexpr auto kClickAgain = 10s;
+
+bool clickUntilItPrints(XClient& x, TovikaChild& play, int cx, int cy, const std::string& text) {
+    for (int attempt = 0; attempt < kKeyTries; ++attempt) {
+        x.click(cx, cy);
+        if (play.waitForOutput(text, kClickAgain) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> screensIn(const std::string& output, const std::string& mode) {
     std::vector<std::string> screens;
     std::istringstream lines(output);
@@ -181,9 +194,10 @@ TEST_F(RunnerTest, PlayOnARealDisplayAnswersThePointerAndKeysAndShowsWhatARunSho
     // Window pixels from the top left, at the window's scale of the frame.
     const WindowPixels shown = x.readPixels();
     const double scale = static_cast<double>(shown.width) / kFrameWidth;
-    x.click(static_cast<int>(std::lround(learnAt.x * scale)),
-            static_cast<int>(std::lround((kFrameHeight - learnAt.y) * scale)));
-    ASSERT_NE(play.waitForOutput("screen ScenePilihBelajar\n", kScreenChange), std::string::npos) << play.output();
+    ASSERT_TRUE(clickUntilItPrints(x, play, static_cast<int>(std::lround(learnAt.x * scale)),
+                                   static_cast<int>(std::lround((kFrameHeight - learnAt.y) * scale)),
+                                   "screen ScenePilihBelajar\n"))
+        << play.output();
 
     x.closeWindow();
     EXPECT_EQ(play.waitForExit(kExit), 0) << play.errors();
