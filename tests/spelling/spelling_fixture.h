@@ -50,6 +50,12 @@ protected:
         return game.runUntil([this, count] { return screen->completions >= count; }, maxFrames);
     }
 
+    static int fruitSounds() {
+        int calls = 0;
+        for (const std::string& sound : effects()) calls += sound.rfind("sfx/buah", 0) == 0;
+        return calls;
+    }
+
     void pressButton(const eng::MenuItemSprite* button) {
         tapAt(button->getPosition());
         game.step();

@@ -117,6 +117,8 @@ TEST_F(SpellingTest, AWholeSpellingLandsEachLetterOnTimeWithItsSoundThenReadsThe
     EXPECT_EQ(screen->busy, 1);
     EXPECT_EQ(screen->completions, 0);
     EXPECT_EQ(screen->sayur->getCurrent(0)->getAnimationName().rfind("Klik", 0), 0u);
+    tapVegetable();
+    EXPECT_EQ(fruitSounds(), 0) << "a tap during the read-out does nothing";
     ASSERT_TRUE(untilCompleted(1));
     EXPECT_EQ(screen->sayur->getCurrent(0)->getAnimationName(), "IdleBawangMerah");
     EXPECT_EQ(screen->finished, 1);
@@ -235,6 +237,22 @@ TEST_F(SpellingTrophy, TheTenthSpellingOfAVisitEarnsTheTrophyOnceAndBlocksTheBut
     pressButton(screen->buttonBack);
     game.runSeconds(0.3);
     EXPECT_EQ(game.screenClassName(), "ScenePilihBelajar");
+}
+
+// The count lives for one visit: nine, then one more in a new visit, earn nothing.
+TEST_F(SpellingTrophy, SpellingsOfAnEarlierVisitDoNotCount) {
+    ASSERT_NE(open(), nullptr);
+    game.runSeconds(kOpening + kFrame);
+    pressButton(screen->buttonPrevious);
+    spellTimes(9);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(screen->completions, 0);
+    game.runSeconds(kOpening + kFrame);
+    pressButton(screen->buttonPrevious);
+    spellTimes(1);
+    game.runSeconds(1.5);
+    EXPECT_EQ(trophySounds(), 0);
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt("statusTrophy1", 0), 0);
 }
 
 TEST_F(SpellingTrophy, AnEarnedTrophyIsNotShownAgain) {
