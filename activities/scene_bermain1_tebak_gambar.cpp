@@ -62,8 +62,11 @@ constexpr double kMissShows = 1, kMissFlatten = 0.15, kMissFreeAfter = 0.15;
 
 // The end of the game.
 constexpr int kStars = 5;
-constexpr double kTrophyAfter = 7, kMainThemeAfter = 7;
-constexpr double kLagiWait = 7, kLagiFade = 0.5, kBackWait = 7.5, kBackFade = 1;
+constexpr double kTrophyAfter = 7;
+constexpr game::ResultButtonTimes kResultButtons{.mainTheme = 7, .playAgain = 7, .back = 7.5};
+
+// Close codes.
+constexpr int kCloseToSelector = 0, kClosePlayAgain = 1;
 
 constexpr const char* kTitleCall = "sfx/title_bermain_tebak_gambar";
 
@@ -275,13 +278,9 @@ void Screen::removeCards() {
 
 void Screen::endGame() {
     freeze = 1;
-    buttonBack->setVisible(false);
     if (game::awardTrophyWithPopup(*this, kTrophy, kTrophyAfter, [this] { unShow(); })) trophyShowing = 1;
-    TarvoAudio::stopBackgroundMusic();
-    runAction(after(kMainThemeAfter, [] { TarvoAudio::playMainTheme(); }));
+    game::bringBackResultButtons(*this, *buttonBack, *buttonLagi, kResultButtons);
     CustomVar::showResult(this, kStars);
-    bringInResultButton(*buttonLagi, kLagiWait, kLagiFade);
-    bringInResultButton(*buttonBack, kBackWait, kBackFade);
 }
 
 void Screen::sKartu() { TarvoAudio::playEffect("sfx/kartu"); }
@@ -289,8 +288,8 @@ void Screen::unfreeze() { freeze = 0; }
 void Screen::ungenerate() { dealing = 0; }
 void Screen::unShow() { trophyShowing = 0; }
 
-void Screen::ButtonBackCallback(eng::MenuItem*) { leave(0, buttonBack); }
-void Screen::ButtonLagiCallback(eng::MenuItem*) { leave(1, buttonLagi); }
+void Screen::ButtonBackCallback(eng::MenuItem*) { leave(kCloseToSelector, buttonBack); }
+void Screen::ButtonLagiCallback(eng::MenuItem*) { leave(kClosePlayAgain, buttonLagi); }
 void Screen::onBackKey() { ButtonBackCallback(buttonBack); }
 
 // The trophy popup blocks both buttons; the freeze flag does not.
@@ -308,5 +307,6 @@ void Screen::playClosing() {
 
 void Screen::afterClosing() {
     stopForClosing();
-    leavePlayActivity(closeCode == 0 ? PlayLeave::Back : PlayLeave::PlayAgain, kTitleCall, &Screen::scene);
+    game::leavePlayActivity(closeCode == kClosePlayAgain ? game::PlayLeave::PlayAgain : game::PlayLeave::ToSelector, kTitleCall,
+                            &Screen::scene);
 }
