@@ -2,6 +2,7 @@
 // fire, the dish list, cooking, serving with the cooking trophies, and leaving.
 
 #include <algorithm>
+#include <limits>
 
 #include "cooking_fixture.h"
 #include "core/tarvo_audio.h"
@@ -39,6 +40,7 @@ TEST_F(CookingTest, OpensFrozenWhileTheBackButtonSlidesInThenThePanelsComeAndThe
     game.runSeconds(1.05);
     EXPECT_EQ(cooking->potPanel->getPosition(), kPotPanelAt);
     EXPECT_EQ(cooking->panPanel->getPosition(), kPanPanelAt);
+    EXPECT_NEAR(cooking->nativeAdBoard().board->getPositionX(), 85, 0.01) << "the board slides in with the panels";
     EXPECT_EQ(played("sfx/pop"), 0) << "the early tap chose nothing";
 }
 
@@ -166,8 +168,9 @@ TEST_F(CookingTest, ServingCountsTheDishAndAwardsACookingTrophyOnlyAtItsExactCou
         int awarded;       // -1 none
         double closesAfter;
     };
-    for (const Case& c : {Case{4, -1, 4, 9.5}, Case{9, -1, 5, 9.5}, Case{19, -1, 6, 9.5}, Case{5, -1, -1, 3},
-                          Case{20, -1, -1, 3}, Case{4, 4, -1, 3}, Case{0, -1, -1, 3}}) {
+    for (const Case& c :
+         {Case{4, -1, 4, 9.5}, Case{9, -1, 5, 9.5}, Case{19, -1, 6, 9.5}, Case{5, -1, -1, 3}, Case{20, -1, -1, 3},
+          Case{4, 4, -1, 3}, Case{0, -1, -1, 3}, Case{std::numeric_limits<int>::max(), -1, -1, 3}}) {
         SCOPED_TRACE(c.before);
         storeInt("JumlahMasak", c.before);
         for (int t = 4; t <= 6; ++t) storeInt(("statusTrophy" + std::to_string(t)).c_str(), t == c.trophyEarned);
@@ -181,8 +184,9 @@ TEST_F(CookingTest, ServingCountsTheDishAndAwardsACookingTrophyOnlyAtItsExactCou
         EXPECT_FALSE(cooking->buttonBack->isVisible());
         EXPECT_EQ(played("sfx/narasi_sudah_matang"), 1);
         EXPECT_EQ(audioCalls({eng::AudioOp::StopEffect}).size(), 1u) << "the loop by its id";
-        EXPECT_EQ(storedInt("JumlahMasak"), c.before + 1);
-        EXPECT_EQ(CustomVar::jumlahMasak, c.before + 1);
+        const int served = c.before == std::numeric_limits<int>::max() ? c.before : c.before + 1;  // saturates
+        EXPECT_EQ(storedInt("JumlahMasak"), served);
+        EXPECT_EQ(CustomVar::jumlahMasak, served);
         for (int t = 4; t <= 6; ++t) {
             EXPECT_EQ(storedInt(("statusTrophy" + std::to_string(t)).c_str()), t == c.awarded || t == c.trophyEarned)
                 << t;
@@ -195,6 +199,7 @@ TEST_F(CookingTest, ServingCountsTheDishAndAwardsACookingTrophyOnlyAtItsExactCou
         ASSERT_TRUE(untilScreen("SceneBermain4Memasak1Makan"));
         EXPECT_EQ(interstitialRequests(), 0u);
         EXPECT_TRUE(audioCalls({eng::AudioOp::StopMusic}).empty()) << "the music goes on";
+        EXPECT_TRUE(audioCalls({eng::AudioOp::StopAllEffects}).empty()) << "and so does the narration";
     }
 }
 
@@ -237,6 +242,7 @@ TEST_F(CookingTest, BackLeavesAtAnyTimeWithAnInterstitialAndTheMainTheme) {
         EXPECT_EQ(interstitialRequests(), 1u);
         EXPECT_EQ(eng::AudioEngine::musicPath(), "sfx/theme.ogg");
         EXPECT_EQ(audioCalls({eng::AudioOp::StopAllEffects}).size(), 1u);
+        EXPECT_EQ(audioCalls({eng::AudioOp::StopEffect}).size(), at > 10 ? 1u : 0u) << "the loop, by its id";
         ASSERT_TRUE(untilScreen("ScenePilihBermain"));
     }
 }

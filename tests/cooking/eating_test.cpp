@@ -4,6 +4,7 @@
 
 #include "cooking_fixture.h"
 #include "core/tarvo_audio.h"
+#include "screens/skeleton_steps.h"
 
 namespace {
 
@@ -111,10 +112,14 @@ TEST_F(CookingTest, ADishDroppedIntoTheMouthIsEatenAndTheFiveStarResultFollows) 
     game.runSeconds(1);
     EXPECT_EQ(eating->buttonLagi->getOpacity(), 255);
     EXPECT_EQ(eating->buttonBack->getOpacity(), 255);
-    // Once eaten, the dish and Pudo answer no touch.
+    // Once eaten, the dish and Pudo answer no touch; the ad board still does.
     tapAt({512, 520});
     game.step();
     EXPECT_EQ(pudoAnimation(), "PudoMemasak1MakanAaa");
+    eng::clearHostCallLog();
+    tapAt({913, 640});
+    game.step();
+    EXPECT_EQ(records::hostCallsOf("openOtherApp").size(), 1u) << "the offline ad opens";
     EXPECT_EQ(timesOf("sfx/cringEnd").size(), 1u);
 }
 
@@ -271,6 +276,31 @@ TEST_F(CookingTest, PlayAgainOpensAFreshCookingGameWithAnInterstitialAndTheMusic
     EXPECT_EQ(records::effects(), std::vector<std::string>{"sfx/touch.ogg"});
     ASSERT_TRUE(untilScreen("SceneBermain4Memasak"));
     EXPECT_EQ(storedInt("jumlahPemakaian5"), 2);
+}
+
+// The chewing ends in the cheer; a skeleton that cannot play cheers at once, so the result still comes.
+TEST_F(CookingTest, AnimationsPlayedInTurnReachTheIdleOneAndASkeletonThatCannotPlayGoesStraightOn) {
+    ASSERT_NE(openEating(1, 1), nullptr);
+    struct Case {
+        const char* json;
+        double idleAfter;
+    };
+    for (const Case& c : {Case{"spine/Pudo.json", 1.6}, Case{"spine/NoSuchSkeleton.json", 0}}) {
+        SCOPED_TRACE(c.json);
+        eng::Ptr<eng::SkeletonAnimation> skeleton =
+            eng::SkeletonAnimation::createWithJsonFile(c.json, "spine/Pudo.atlas");
+        eating->addChild(skeleton);
+        int idle = 0;
+        playInTurnThenIdle(*skeleton, {"PudoMemasak1MakanKunyah", "PudoMemasak1MakanKunyah"}, "PudoMemasak1MakanAaa",
+                           [&idle] { ++idle; });
+        if (c.idleAfter > 0) {
+            game.runSeconds(c.idleAfter - 0.1);
+            EXPECT_EQ(idle, 0);
+            game.runSeconds(0.2);
+        }
+        EXPECT_EQ(idle, 1);
+        eating->removeChild(skeleton);
+    }
 }
 
 }  // namespace
