@@ -5,6 +5,7 @@
 
 #include "quick_quiz_fixture.h"
 #include "core/tarvo_audio.h"
+#include "platform/system/url_opener.h"
 #include "screens/scene_pilih_bermain.h"
 
 namespace {
@@ -91,6 +92,20 @@ TEST_F(QuickQuizTest, AWrongAnswerShowsTheOverlayWithEachOfItsSoundsOnceAndGives
     ASSERT_TRUE(untilChoices());
     EXPECT_NE(screen->answer, previous);
     EXPECT_EQ(screen->rightAnswers + screen->wrongAnswers, 1);
+}
+
+// The board's icon panel stands left of the banner, below the back button.
+TEST_F(QuickQuizTest, TheNativeAdBoardOpensTheAdWhileTheQuizIsFrozenAndTheQuizStillRefusesTheTouch) {
+    ASSERT_NE(open(), nullptr);
+    const eng::Vec2 onIconPanel{192.0f - CustomVar::jarakX, 690};
+    game.runSeconds(1.5);
+    ASSERT_EQ(screen->freeze, 1);
+    eng::clearHostCallLog();
+    tapAt(onIconPanel);
+    game.step();
+    EXPECT_EQ(records::hostCallsOf("openOtherApp").size() + eng::urlOpenLog().size(), 1u);
+    EXPECT_EQ(screen->trumpetHeld, 0);
+    EXPECT_EQ(screen->rightAnswers + screen->wrongAnswers, 0);
 }
 
 // Stars by right answers, each from a whole quiz: the score is stored and the

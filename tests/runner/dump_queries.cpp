@@ -17,6 +17,14 @@ void collect(const rapidjson::Value& node, std::vector<std::pair<std::string, en
     for (const auto& child : node["children"].GetArray()) collect(child, out);
 }
 
+const rapidjson::Value* findShowing(const rapidjson::Value& node, const char* member, const std::string& value) {
+    if (node.HasMember(member) && value == node[member].GetString()) return &node;
+    for (const auto& child : node["children"].GetArray()) {
+        if (const rapidjson::Value* found = findShowing(child, member, value)) return found;
+    }
+    return nullptr;
+}
+
 std::string shortClass(const std::string& classPath) { return classPath.substr(classPath.rfind('/') + 1); }
 
 }  // namespace
@@ -47,11 +55,11 @@ std::vector<std::pair<std::string, eng::Rect>> visiblePictures(const rapidjson::
 }
 
 const rapidjson::Value* findPicture(const rapidjson::Value& node, const std::string& picture) {
-    if (node.HasMember("picture") && picture == node["picture"].GetString()) return &node;
-    for (const auto& child : node["children"].GetArray()) {
-        if (const rapidjson::Value* found = findPicture(child, picture)) return found;
-    }
-    return nullptr;
+    return findShowing(node, "picture", picture);
+}
+
+const rapidjson::Value* findSkeleton(const rapidjson::Value& node, const std::string& skeletonFile) {
+    return findShowing(node, "skeleton", skeletonFile);
 }
 
 std::string centreOf(const rapidjson::Value& node) {

@@ -26,6 +26,8 @@ bool isBlack(const Picture& shot, int x, int yFromBottom);
 std::vector<std::pair<std::string, eng::Rect>> visiblePictures(const rapidjson::Value& node);
 // The first node (depth first) showing `picture`, visible or not; null if none.
 const rapidjson::Value* findPicture(const rapidjson::Value& node, const std::string& picture);
+// The first node (depth first) showing the skeleton `skeletonFile` ("spine/Tomat.json"); null if none.
+const rapidjson::Value* findSkeleton(const rapidjson::Value& node, const std::string& skeletonFile);
 // "x y" of the centre of a node's box, ready for a `tap` line.
 std::string centreOf(const rapidjson::Value& node);
 // `tap` at the centre of the first node showing `picture`; empty if there is none.
