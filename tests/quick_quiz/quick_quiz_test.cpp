@@ -268,16 +268,16 @@ TEST_F(QuickQuizTest, TheTrumpetRepeatsTheNameOnlyWhenReleasedOnIt) {
 }
 
 TEST_F(QuickQuizTest, BackAndPlayAgainLeaveWithAnInterstitialAndAQuizLeftEarlyStoresNoScore) {
+    enum class Press { Back, PlayAgain };
     struct Case {
-        const char* name;
-        void (Screen::*press)(eng::MenuItem*);
+        Press press;
         const char* next;
         int uses;
-        const char* titleCalls;
+        int titleCalls;
     };
-    for (const Case& c : {Case{"back", &Screen::ButtonBackCallback, "ScenePilihBermain", 1, ""},
-                          Case{"again", &Screen::ButtonLagiCallback, "SceneBermain2CepatTepat", 2, "x"}}) {
-        SCOPED_TRACE(c.name);
+    const Case cases[] = {{Press::Back, "ScenePilihBermain", 1, 0}, {Press::PlayAgain, "SceneBermain2CepatTepat", 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
         store().setInt("jumlahPemakaian3", 0);
         CustomVar::jumlahPemakaian[3] = 0;
         ASSERT_NE(open(), nullptr);
@@ -286,13 +286,17 @@ TEST_F(QuickQuizTest, BackAndPlayAgainLeaveWithAnInterstitialAndAQuizLeftEarlySt
         eng::AudioEngine::clearCallLog();
         // The freeze flag does not hold a leave back.
         ASSERT_EQ(screen->freeze, 1);
-        (screen->*c.press)(c.press == &Screen::ButtonBackCallback ? screen->buttonBack : screen->buttonLagi);
+        if (c.press == Press::Back) {
+            screen->ButtonBackCallback(screen->buttonBack);
+        } else {
+            screen->ButtonLagiCallback(screen->buttonLagi);
+        }
         game.runSeconds(0.5);
         ASSERT_NE(game.screenLayer(), nullptr);
         EXPECT_EQ(game.screenClassName(), c.next);
         EXPECT_EQ(interstitialRequests(), 1u);
         EXPECT_EQ(played("sfx/touch"), 1);
-        EXPECT_EQ(played(Screen::kTitleCall), *c.titleCalls ? 1 : 0);
+        EXPECT_EQ(played(Screen::kTitleCall), c.titleCalls);
         EXPECT_EQ(store().getInt("jumlahPemakaian3", 0), c.uses);
         EXPECT_EQ(store().getInt("nilai", -1), -1);
     }
