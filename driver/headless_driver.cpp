@@ -1,7 +1,10 @@
 #include "driver/headless_driver.h"
 
+#include <chrono>
+
 #include "platform/app/application.h"
 #include "platform/app/load_hook.h"
+#include "platform/base/engine_time.h"
 #include "platform/base/process_state.h"
 #include "platform/base/random.h"
 #include "platform/files/file_utils.h"
@@ -61,7 +64,14 @@ eng::Status HeadlessDriver::start(const LaunchOptions& options) {
 void HeadlessDriver::reload() { onLibraryLoaded(nullptr); }
 
 bool HeadlessDriver::step() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point begun = frameStats_ ? Clock::now() : Clock::time_point{};
     const bool ran = eng::Director::instance().mainLoop();
+    if (ran && frameStats_) {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+        frameStats_->add(ms, eng::EngineTime::now(), [this] { return screenClassName(); });
+    }
+    if (ran && afterFrame_) afterFrame_();
     if (screenListener_) reportScreen();
     return ran;
 }

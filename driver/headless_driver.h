@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "driver/frame_stats.h"
 #include "platform/base/geometry.h"
 #include "platform/base/status.h"
 
@@ -52,6 +53,11 @@ public:
 
     // Frames: false when the loop is stopped or the engine has ended.
     bool step();
+    // Each frame that runs from now on is measured into `stats` (null: none).
+    void measureFrames(FrameStats* stats) { frameStats_ = stats; }
+    // Called after each frame that ran, outside its measured time: a window
+    // swaps its buffers here, a headless run lets the drawing finish.
+    void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
     int stepFrames(int frames);
     void runSeconds(double seconds);
     // Steps until the predicate holds; false if it never did within the cap.
@@ -85,6 +91,8 @@ private:
     void reportScreen();
 
     bool started_ = false;
+    FrameStats* frameStats_ = nullptr;
+    std::function<void()> afterFrame_;
     std::function<void(const std::string&)> screenListener_;
     std::string reportedScreen_;
 };

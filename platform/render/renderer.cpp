@@ -79,6 +79,7 @@ void Renderer::drawFrame(const Director& director) {
     } else if (running) {
         drawScene(*running, ctx);
     }
+    if (overlay_) ctx.visit(*overlay_, AffineTransform::identity());
     batch_.flush();
     glFlush();
     ++stats_.frames;
@@ -94,6 +95,10 @@ void Renderer::drawFade(float blackness, Size window, DrawContext& ctx) {
     if (alpha == 0) return;
     ctx.setCurrent(AffineTransform::identity(), Color3B::white(), 255);
     ctx.addRect({0, 0, window.width, window.height}, Color4B{0, 0, 0, alpha});
+}
+
+void Renderer::finish() const {
+    if (ready_) glFinish();
 }
 
 std::vector<uint8_t> Renderer::readPixels(int* width, int* height) const {

@@ -18,6 +18,7 @@
 namespace eng {
 
 class Director;
+class Node;
 class Scene;
 class DrawContext;
 
@@ -35,11 +36,16 @@ public:
     void detach(Director& director);
     // Called after each frame is drawn (a window swaps its buffers here).
     void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+    // A node drawn over everything, in window points, belonging to no scene
+    // (the runner's frame figures); null: none. The caller keeps it alive.
+    void setOverlay(const Node* overlay) { overlay_ = overlay; }
     // The surface is the frame times this (a window shown at the frame zoom).
     void setOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1.0f; }
 
     // Draws the director's current state once.
     void drawFrame(const Director& director);
+    // Waits until the frames drawn so far are complete.
+    void finish() const;
     // The last drawn frame, top row first; empty before the first frame.
     std::vector<uint8_t> readPixels(int* width, int* height) const;
     Status screenshot(const std::string& path) const;
@@ -63,6 +69,7 @@ private:
     GLTextureCache textures_;
     GlyphAtlas glyphs_;
     std::function<void()> afterFrame_;
+    const Node* overlay_ = nullptr;
     FrameStats stats_;
     Size lastFrame_;
     float outputScale_ = 1.0f;

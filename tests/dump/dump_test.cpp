@@ -34,7 +34,7 @@ protected:
     }
 
     static rapidjson::Document parsedDump() {
-        const eng::StatusOr<std::string> dump = tovika::buildDump();
+        const eng::StatusOr<std::string> dump = tovika::buildDump({}, tovika::FrameWork::Update);
         EXPECT_TRUE(dump.ok()) << dump.status().message();
         rapidjson::Document doc;
         doc.Parse<rapidjson::kParseValidateEncodingFlag>(dump.ok() ? dump.value().c_str() : "");

@@ -85,6 +85,23 @@ TEST_F(RenderTest, FadeDarkensTheOutgoingSceneThenRaisesTheIncomingOne) {
     EXPECT_EQ(at(100, 50), (Pixel{0, 200, 0}));
 }
 
+TEST_F(RenderTest, AnOverlayDrawsOverTheSceneAndItsFadeAndBelongsToNoScene) {
+    colourLayer({200, 200, 200, 255}, {0, 0, 200, 100}, scene);
+    auto overlay = eng::LayerColor::create({0, 0, 250, 255}, 20, 10);
+    overlay->setPosition(10, 80);
+    renderer.setOverlay(overlay.get());
+    auto& d = eng::Director::instance();
+    d.replaceScene(eng::Scene::create(), 1.0f);
+    for (int frame = 0; frame < 15; ++frame) d.mainLoop();  // half dark
+    draw();
+    EXPECT_EQ(at(15, 85), (Pixel{0, 0, 250}));
+    EXPECT_THAT(at(100, 50), NearPixel(Pixel{100, 100, 100}));
+    EXPECT_EQ(overlay->getParent(), nullptr);
+    renderer.setOverlay(nullptr);
+    draw();
+    EXPECT_THAT(at(15, 85), NearPixel(Pixel{100, 100, 100}));
+}
+
 TEST_F(RenderTest, ShowAllLetterboxesTheDesignArea) {
     // A 100 x 100 design in a 200 x 100 frame: 50-pixel black borders left and right.
     useView({kWidth, kHeight}, {100, 100}, eng::ResolutionPolicy::ShowAll);

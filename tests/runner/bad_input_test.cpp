@@ -32,6 +32,7 @@ TEST_F(RunnerTest, BadOptionsAndFoldersAreRefusedWithAMessage) {
         {{"run", "--script", "ok.txt", "--host", "tablet=maybe"}, "wants true or false"},
         {{"run", "--script", "ok.txt", "--host", "colour=blue"}, "unknown host answer 'colour'"},
         {{"run", "--script"}, "missing value after --script"},
+        {{"play", "--draw-every-frame"}, "--draw-every-frame belongs to 'tovika run'"},
         {{"jump"}, "unknown command 'jump'"},
         {{}, "missing command"},
     };

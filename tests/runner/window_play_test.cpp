@@ -198,9 +198,13 @@ TEST_F(RunnerTest, PlayOnARealDisplayAnswersThePointerAndKeysAndShowsWhatARunSho
                                    static_cast<int>(std::lround((kFrameHeight - learnAt.y) * scale)),
                                    "screen ScenePilihBelajar\n"))
         << play.output();
+    // F3 shows the frame figures over the game.
+    x.pressKey(XK_F3);
+    EXPECT_NE(play.waitForOutput("tovika play: frames shown: ", kScreenChange), std::string::npos) << play.output();
 
     x.closeWindow();
     EXPECT_EQ(play.waitForExit(kExit), 0) << play.errors();
+    EXPECT_NE(play.output().find(" frames, longest "), std::string::npos) << play.output();
     const std::vector<std::string> played = screensIn(play.output(), "play"), ran = screensIn(run.out, "run");
     EXPECT_EQ(played, ran) << "play: " << joined(played) << "\nrun: " << joined(ran);
 }

@@ -63,6 +63,24 @@ Value transition(Allocator& a) {
     return out;
 }
 
+Value frameFigures(const driver::FrameFigures& f, FrameWork measured, Allocator& a) {
+    Value out(rapidjson::kObjectType);
+    out.AddMember("measured", text(measured == FrameWork::Update ? "update" : "update and draw", a), a);
+    out.AddMember("count", f.frames, a);
+    out.AddMember("longest_ms", f.longestMs, a);
+    if (f.frames == 0) {
+        out.AddMember("longest_at", Value(rapidjson::kNullType), a);
+        out.AddMember("longest_screen", Value(rapidjson::kNullType), a);
+    } else {
+        out.AddMember("longest_at", f.longestAt, a);
+        out.AddMember("longest_screen", text(f.longestScreen, a), a);
+    }
+    out.AddMember("p99_ms", f.percentile99Ms, a);
+    out.AddMember("budget_ms", driver::kFrameBudgetMs, a);
+    out.AddMember("over_budget", f.overBudget, a);
+    return out;
+}
+
 Value storeValue(const eng::StoreValue& v, Allocator& a) {
     switch (v.type()) {
         case eng::StoreType::Flag: return Value(v.asFlag());
@@ -226,7 +244,7 @@ private:
 
 }  // namespace
 
-eng::StatusOr<std::string> buildDump() {
+eng::StatusOr<std::string> buildDump(const driver::FrameFigures& frames, FrameWork measured) {
     Document doc(rapidjson::kObjectType);
     Allocator& a = doc.GetAllocator();
     const eng::Director& director = eng::Director::instance();
@@ -234,6 +252,7 @@ eng::StatusOr<std::string> buildDump() {
     doc.AddMember("frame", eng::EngineTime::frame(), a);
     doc.AddMember("screen", text(eng::Director::screenClassName(director.getRunningScene()), a), a);
     doc.AddMember("transition", transition(a), a);
+    doc.AddMember("frames", frameFigures(frames, measured, a), a);
     const eng::Scene* running = director.getRunningScene();
     doc.AddMember("nodes", running ? nodeTree(*running, a) : Value(rapidjson::kNullType), a);
     doc.AddMember("store", store(a), a);

@@ -58,14 +58,18 @@ eng::StatusOr<std::string> readScript(const std::string& path) {
 
 const char* plural(size_t count) { return count == 1 ? "" : "s"; }
 
-void reportRun(size_t commands, const std::optional<GameEnd>& end, const driver::HeadlessDriver& game) {
+void reportRun(size_t commands, const std::optional<GameEnd>& end, const driver::HeadlessDriver& game,
+               const driver::FrameFigures& frames, FrameWork measured) {
+    const std::string figures = "; " + driver::describe(frames) +
+                                (measured == FrameWork::Update ? " (update only)" : " (update and draw)");
     if (end) {
-        std::printf("tovika run: the game ended during line %d, %.2f s simulated; %zu command%s after it not run\n",
-                    end->line, eng::EngineTime::now(), end->commandsNotRun, plural(end->commandsNotRun));
+        std::printf("tovika run: the game ended during line %d, %.2f s simulated; %zu command%s after it not run%s\n",
+                    end->line, eng::EngineTime::now(), end->commandsNotRun, plural(end->commandsNotRun),
+                    figures.c_str());
         return;
     }
-    std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s\n", commands, plural(commands),
-                eng::EngineTime::now(), game.screenClassName().c_str());
+    std::printf("tovika run: %zu command%s, %.2f s simulated, screen %s%s\n", commands, plural(commands),
+                eng::EngineTime::now(), game.screenClassName().c_str(), figures.c_str());
 }
 
 }  // namespace
@@ -99,12 +103,25 @@ int runHeadless(const RunnerOptions& options) {
         std::fprintf(stderr, "tovika run: the game did not start: %s\n", started.message().c_str());
         return 1;
     }
-    // Nobody looks at the frames between shots, so waits draw nothing: a shot
-    // draws the current state itself.
+    // Nobody looks at the frames between shots, so unless told otherwise
+    // waits draw nothing: a shot draws the current state itself. Drawn frames
+    // are finished outside their measured time, as a device's GPU works beside
+    // its engine thread.
+    const FrameWork measured =
+        options.drawing == RunnerOptions::Drawing::EveryFrame ? FrameWork::UpdateAndDraw : FrameWork::Update;
+    if (measured == FrameWork::UpdateAndDraw) {
+        renderer.attach(eng::Director::instance());
+        game.setAfterFrame([&renderer] { renderer.finish(); });
+    }
+    driver::FrameStats frames;
+    game.measureFrames(&frames);
     game.setScreenListener([](const std::string& screen) { reportScreen("run", screen); });
-    ScriptRunner runner(game, renderer);
+    ScriptRunner runner(game, renderer, frames, measured);
     const eng::Status ran = runner.run(script.commands);
-    if (ran.ok()) reportRun(script.commands.size(), runner.gameEnd(), game);
+    if (ran.ok()) reportRun(script.commands.size(), runner.gameEnd(), game, frames.whole(), measured);
+    game.measureFrames(nullptr);
+    game.setAfterFrame(nullptr);
+    renderer.detach(eng::Director::instance());
     game.shutdown();
     if (!ran.ok()) return refuse(ran.message());
     return 0;

@@ -37,12 +37,16 @@ const char* usageText() {
            "  --offline           without the loopback stand-ins of the game's servers, which\n"
            "                      otherwise start with sample data\n"
            "  --seed N            seed of the shared random generator\n"
+           "  --draw-every-frame  run: draw every frame, so the frame times include drawing\n"
+           "                      (otherwise only shots draw)\n"
            "script commands: wait S | tap X Y | press X Y | move X Y | release X Y |\n"
            "  drag X1 Y1 X2 Y2 [S] | key back | pause | resume | background | foreground |\n"
            "  shot FILE.png | dump FILE.json | link URL | redirect URL\n"
            "  ('#' starts a comment; points: origin lower left; link and redirect: the front-most\n"
            "  web view's page taps a link or redirects by script, and its answer is awaited)\n"
-           "  when the game ends (its goodbye screen), the commands after that are not run\n";
+           "  when the game ends (its goodbye screen), the commands after that are not run\n"
+           "frame times: run prints them with its summary and each dump holds those since the\n"
+           "  previous dump; in play, F3 shows them in the window\n";
 }
 
 std::optional<eng::Size> parseFrameSize(const std::string& text) {
@@ -84,6 +88,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (name.rfind("--", 0) != 0) return fail("unexpected argument '" + name + "'");
         if (name == "--offline") {
             options.servers = Servers::Offline;
+            continue;
+        }
+        if (name == "--draw-every-frame") {
+            if (options.mode != Mode::Run) return fail("--draw-every-frame belongs to 'tovika run' (play draws every frame)");
+            options.drawing = RunnerOptions::Drawing::EveryFrame;
             continue;
         }
         if (i + 1 >= args.size()) return fail("missing value after " + name);

@@ -25,6 +25,8 @@ struct RunnerOptions {
     std::vector<std::string> serverAddresses;  // "NAME=URL", as --net gives them
     Servers servers = Servers::Loopback;
     std::optional<uint32_t> seed;
+    // run: every frame drawn, so the frame figures include drawing (otherwise only shots draw).
+    enum class Drawing { ForShots, EveryFrame } drawing = Drawing::ForShots;
 };
 
 struct ParsedOptions {

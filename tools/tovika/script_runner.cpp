@@ -27,8 +27,8 @@ int framesFor(double seconds) {
 }
 
 // Whole or not at all: a failed write leaves the previous dump in place.
-eng::Status writeDump(const std::string& path) {
-    const eng::StatusOr<std::string> dump = buildDump();
+eng::Status writeDump(const std::string& path, const driver::FrameFigures& frames, FrameWork measured) {
+    const eng::StatusOr<std::string> dump = buildDump(frames, measured);
     if (!dump.ok()) return dump.status().within("dump " + path);
     const std::string& text = dump.value();
     return eng::replaceFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, eng::MissingFolders::Fail)
@@ -92,7 +92,7 @@ eng::Status ScriptRunner::execute(const ScriptCommand& c) {
             return renderer_.screenshot(c.path);
         case K::Dump:
             eng::waitUntilNetworkIdle(kDumpNetworkWait);
-            return writeDump(c.path);
+            return writeDump(c.path, frames_.take(), measured_);
         case K::Link:
         case K::Redirect: {
             const auto how = c.kind == K::Link ? eng::PageNavigation::Link : eng::PageNavigation::ScriptRedirect;

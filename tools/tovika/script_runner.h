@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/frame_stats.h"
 #include "driver/headless_driver.h"
+#include "dump.h"
 #include "platform/base/status.h"
 #include "script.h"
 
@@ -26,7 +28,9 @@ struct GameEnd {
 
 class ScriptRunner {
 public:
-    ScriptRunner(driver::HeadlessDriver& game, eng::Renderer& renderer) : game_(game), renderer_(renderer) {}
+    // Each dump holds the frame figures since the previous one, taken from `frames`.
+    ScriptRunner(driver::HeadlessDriver& game, eng::Renderer& renderer, driver::FrameStats& frames, FrameWork measured)
+        : game_(game), renderer_(renderer), frames_(frames), measured_(measured) {}
     // Refused, naming the line, when a command could not be done. Once the
     // game has ended nothing more runs: no frames, so no shot or dump.
     eng::Status run(const std::vector<ScriptCommand>& commands);
@@ -39,6 +43,8 @@ private:
 
     driver::HeadlessDriver& game_;
     eng::Renderer& renderer_;
+    driver::FrameStats& frames_;
+    FrameWork measured_;
     std::optional<GameEnd> gameEnd_;
 };
 

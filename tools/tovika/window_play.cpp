@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame_overlay.h"
 #include "game_start.h"
 #include "local_servers.h"
 #include "platform/app/application.h"
@@ -118,7 +119,8 @@ eng::Vec2 toPoint(int x, int y, float zoom) {
 
 class PlayLoop {
 public:
-    PlayLoop(driver::HeadlessDriver& game, float zoom) : game_(game), zoom_(zoom) {}
+    PlayLoop(driver::HeadlessDriver& game, float zoom, FrameOverlay& overlay)
+        : game_(game), zoom_(zoom), overlay_(overlay) {}
 
     void run() {
         using Clock = std::chrono::steady_clock;
@@ -162,6 +164,7 @@ private:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
                     game_.key(eng::kKeyBack);
                 }
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) overlay_.toggle();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
@@ -179,6 +182,7 @@ private:
 
     driver::HeadlessDriver& game_;
     float zoom_;
+    FrameOverlay& overlay_;
     bool quit_ = false;
     bool pressed_ = false;
     bool background_ = false;
@@ -207,7 +211,6 @@ int playInWindow(const RunnerOptions& options) {
         }
         if (eng::Status ready = renderer.init(); !ready.ok()) return ready;
         renderer.attach(eng::Director::instance());
-        renderer.setAfterFrame([&window] { SDL_GL_SwapWindow(window.handle()); });
         return eng::Status::done();
     };
     if (eng::Status started = game.start(launch); !started.ok()) {
@@ -236,7 +239,18 @@ int playInWindow(const RunnerOptions& options) {
     std::fflush(stdout);
 
     game.setScreenListener([](const std::string& screen) { reportScreen("play", screen); });
-    PlayLoop(game, zoom).run();
+    // The swap waits for the display, so it lies outside the frame's measured time.
+    driver::FrameStats frames;
+    FrameOverlay overlay(frames, renderer);
+    game.measureFrames(&frames);
+    game.setAfterFrame([&] {
+        SDL_GL_SwapWindow(window.handle());
+        overlay.afterFrame();
+    });
+    PlayLoop(game, zoom, overlay).run();
+    game.measureFrames(nullptr);
+    game.setAfterFrame(nullptr);
+    std::printf("tovika play: %s\n", driver::describe(frames.whole()).c_str());
     renderer.detach(eng::Director::instance());
     game.shutdown();
     return 0;
