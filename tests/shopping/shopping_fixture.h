@@ -64,13 +64,24 @@ protected:
         }
     }
     int wrongItem() const { return (screen->order + 1) % Screen::kItems; }
+    // Nine deliveries counted as made, then the tenth, up to the result.
+    void finishGame() {
+        screen->deliveries = Screen::kDeliveriesPerGame - 1;
+        deliverOrder();
+        ASSERT_EQ(screen->ended, 1);
+    }
 
-    // Sprites of the layer showing `picture`.
+    // Trophy k's popup picture among the layer's sprites.
+    int trophyPopupsShown(int trophy) const { return picturesShown("SceneTropi/" + CustomVar::trophyName[trophy]); }
+    // Either Pudo sound of a pair ("sfx/pudo_no" for "sfx/pudo_no1" and "sfx/pudo_no2").
+    static int playedEither(const std::string& pair) { return played(pair + "1") + played(pair + "2"); }
+
+    // Visible sprites of the layer showing `picture`.
     int picturesShown(const std::string& picture) const {
         int n = 0;
         for (const eng::Node* node : screen->getChildren()) {
             const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
-            n += sprite != nullptr && sprite->getPictureName() == picture;
+            n += sprite != nullptr && sprite->isVisible() && sprite->getPictureName() == picture;
         }
         return n;
     }

@@ -1,7 +1,8 @@
 // The shopping screen on the simulated clock: the opening, the orders, a
 // game of ten deliveries to the result, drops that fly back, Pudo, leaving.
 
-#include <set>
+#include <array>
+#include <vector>
 
 #include "core/tarvo_audio.h"
 #include "platform/store/key_value_store.h"
@@ -138,6 +139,234 @@ TEST_F(ShoppingTest, TenRightDeliveriesPileUpInTheBasketAndEndWithFiveStarsTheTr
     EXPECT_NE(again, screen);
     EXPECT_EQ(again->deliveries, 0);
     EXPECT_EQ(eng::KeyValueStore::shared().getInt("jumlahPemakaian4", 0), 2);
+}
+
+TEST_F(ShoppingTest, AWrongItemOrADropAwayFromTheBasketFliesBackToItsPanelAndDeliversNothing) {
+    struct Case {
+        const char* what;
+        bool ordered;
+        eng::Vec2 at;
+        bool pudoUnhappy;
+    };
+    const Case cases[] = {
+        {"a wrong item on the basket back", false, kOnBasketBack, true},
+        {"a wrong item on the basket front", false, kOnBasketFront, true},
+        {"the ordered item away from the basket", true, kAwayFromEverything, false},
+        {"a wrong item away from the basket", false, kAwayFromEverything, false},
+        {"the ordered item on Pudo, above the basket", true, kOnPudo, false},
+    };
+    ASSERT_NE(openAndSettle(), nullptr);
+    const int order = screen->order;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::AudioEngine::clearCallLog();
+        const int item = c.ordered ? order : wrongItem();
+        dragItem(item, c.at);
+        EXPECT_EQ(screen->freeze, 1);
+        EXPECT_EQ(played("sfx/drag"), 1);
+        EXPECT_EQ(playedEither("sfx/pudo_no"), c.pudoUnhappy ? 1 : 0);
+        if (c.pudoUnhappy) {
+            EXPECT_EQ(animationOf(screen->pudo), "PudoBelanjaSayurSalah");
+        }
+        game.runSeconds(0.75);
+        EXPECT_EQ(screen->dragging, 1) << "still on its way home";
+        EXPECT_EQ(screen->freeze, 1);
+        game.runSeconds(0.1);
+        EXPECT_EQ(screen->dragging, 0);
+        EXPECT_EQ(screen->freeze, 0) << "free 0.8 s after the release";
+        EXPECT_FALSE(screen->dragPicture->isVisible());
+        EXPECT_EQ(screen->dragPicture->getPosition(), Screen::panelAt(item));
+        EXPECT_EQ(screen->dragPicture->getChildrenCount(), 0u) << "the trail is gone";
+        EXPECT_EQ(screen->deliveries, 0);
+        EXPECT_EQ(screen->order, order) << "the same order stays";
+        EXPECT_EQ(played("sfx/drop") + played("sfx/cringMed"), 0);
+        EXPECT_TRUE(screen->hint->isVisible());
+        game.runSeconds(0.45);  // the shrink ends 0.8 s after the release
+        EXPECT_FLOAT_EQ(screen->dragPicture->getScale(), 0);
+    }
+}
+
+TEST_F(ShoppingTest, NoOrderRepeatsThePreviousOneOverALongSeededRunAndEveryItemIsOrdered) {
+    ASSERT_NE(openAndSettle(), nullptr);
+    eng::Random::seed(20270103);
+    std::array<int, Screen::kItems> times{};
+    int previous = screen->order;
+    for (int n = 0; n < 3000; ++n) {
+        screen->generateSoal();
+        ASSERT_GE(screen->order, 0);
+        ASSERT_LT(screen->order, Screen::kItems);
+        ASSERT_NE(screen->order, previous) << "order " << n;
+        EXPECT_EQ(screen->previousOrder, screen->order);
+        ++times[static_cast<size_t>(screen->order)];
+        previous = screen->order;
+    }
+    for (int i = 0; i < Screen::kItems; ++i) EXPECT_GT(times[static_cast<size_t>(i)], 150) << "item " << i;
+
+    // The first order takes whatever is drawn, either end of the range included;
+    // a later one draws again while it equals the previous order.
+    screen->previousOrder = Screen::kNoOrder;
+    eng::Random::scriptInts({11});
+    screen->generateSoal();
+    EXPECT_EQ(screen->order, 11);
+    eng::Random::clearDrawLog();
+    eng::Random::scriptInts({11, 11, 0});
+    screen->generateSoal();
+    EXPECT_EQ(screen->order, 0);
+    const std::vector<eng::Random::Draw> draws = eng::Random::drawLog();
+    ASSERT_EQ(draws.size(), 3u);
+    for (const eng::Random::Draw& draw : draws) {
+        EXPECT_EQ(draw.low, 0);
+        EXPECT_EQ(draw.high, 11);
+    }
+    EXPECT_TRUE(eng::Random::scriptViolations().empty());
+}
+
+TEST_F(ShoppingTest, TheTenthDeliveryEndsTheGameWithWrongDropsBetweenAndNoMoreOrdersFollow) {
+    ASSERT_NE(openAndSettle(), nullptr);
+    for (int n = 1; n <= Screen::kDeliveriesPerGame; ++n) {
+        if (n % 3 == 0) {
+            dragItem(wrongItem(), kOnBasketBack);
+            ASSERT_TRUE(untilFree());
+            EXPECT_EQ(screen->deliveries, n - 1);
+        }
+        deliverOrder();
+        EXPECT_EQ(screen->deliveries, n);
+    }
+    EXPECT_EQ(screen->ended, 1);
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt("syarat1", 0), 1);
+    game.runSeconds(10);
+    EXPECT_EQ(screen->deliveries, Screen::kDeliveriesPerGame);
+    EXPECT_FLOAT_EQ(screen->balloon->getScale(), 0) << "no order after the tenth";
+    EXPECT_EQ(screen->freeze, 1);
+    // Frozen for good: a panel takes nothing.
+    pressAt(Screen::panelAt(0));
+    releaseAt(kOnBasketBack);
+    EXPECT_EQ(screen->dragging, 0);
+}
+
+// Finished games are counted under "syarat1" from what is stored; the new
+// count decides the trophy.
+TEST_F(ShoppingTest, AFinishedGameCountsItselfAndTheNewCountDecidesTheTrophy) {
+    struct Case {
+        const char* what;
+        int gamesBefore;  // -1: nothing stored (first case only)
+        bool firstEarned;
+        bool fifthEarned;
+        int gamesAfter;
+        int trophy;  // -1: none
+    };
+    const Case cases[] = {
+        {"the first game", -1, false, false, 1, 7},
+        {"the second game", 1, true, false, 2, -1},
+        {"the fifth game", 4, true, false, 5, 8},
+        {"the fifth game, the first trophy not earned", 4, false, false, 5, 8},
+        {"the fifth game, its trophy earned", 4, true, true, 5, -1},
+        {"the sixth game", 5, true, true, 6, -1},
+        {"the sixth game, the first trophy not earned", 5, false, true, 6, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& store = eng::KeyValueStore::shared();
+        if (c.gamesBefore >= 0) store.setInt("syarat1", c.gamesBefore);  // else the fresh store's nothing
+        store.setInt("statusTrophy7", c.firstEarned ? 1 : 0);
+        store.setInt("statusTrophy8", c.fifthEarned ? 1 : 0);
+        CustomVar::statusTrophy[7] = CustomVar::statusTrophy[8] = 0;
+        ASSERT_NE(openAndSettle(), nullptr);
+        finishGame();
+        EXPECT_EQ(store.getInt("syarat1", -1), c.gamesAfter);
+        EXPECT_EQ(CustomVar::syaratTrophy[1], c.gamesAfter);
+        EXPECT_EQ(store.getInt("statusTrophy7", 0), c.firstEarned || c.trophy == 7 ? 1 : 0);
+        EXPECT_EQ(store.getInt("statusTrophy8", 0), c.fifthEarned || c.trophy == 8 ? 1 : 0);
+        EXPECT_EQ(screen->trophyShowing, c.trophy >= 0 ? 1 : 0);
+        game.runSeconds(7.1);
+        EXPECT_EQ(trophyPopupsShown(7), c.trophy == 7 ? 1 : 0);
+        EXPECT_EQ(trophyPopupsShown(8), c.trophy == 8 ? 1 : 0);
+        // Without a popup the back button works as soon as it is back.
+        tapAt(screen->buttonBack->getPosition());
+        game.runSeconds(0.3);
+        EXPECT_EQ(game.screenClassName(), c.trophy >= 0 ? "SceneBermain3BelanjaSayur" : "ScenePilihBermain");
+    }
+}
+
+TEST_F(ShoppingTest, FiveGamesInARowThroughPlayAgainShowEachTrophyOnce) {
+    ASSERT_NE(openAndSettle(), nullptr);
+    std::vector<int> popupsOfFirst, popupsOfFifth;
+    for (int gameNumber = 1; gameNumber <= 6; ++gameNumber) {
+        SCOPED_TRACE(gameNumber);
+        finishGame();
+        EXPECT_EQ(eng::KeyValueStore::shared().getInt("syarat1", 0), gameNumber);
+        game.runSeconds(7.1);
+        popupsOfFirst.push_back(trophyPopupsShown(7));
+        popupsOfFifth.push_back(trophyPopupsShown(8));
+        ASSERT_TRUE(game.runUntil([this] { return screen->trophyShowing == 0; }, 60 * 8));
+        tapAt(screen->buttonLagi->getPosition());
+        game.runSeconds(0.3);
+        screen = dynamic_cast<Screen*>(game.screenLayer());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->deliveries, 0);
+        game.runSeconds(kOpening);
+        ASSERT_TRUE(untilFree());
+    }
+    EXPECT_EQ(popupsOfFirst, (std::vector<int>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(popupsOfFifth, (std::vector<int>{0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt("jumlahPemakaian4", 0), 7);
+}
+
+TEST_F(ShoppingTest, PudoAnswersATapEvenWhileFrozenIgnoresTapsDuringAReactionAndAWrongDropInterruptsIt) {
+    ASSERT_NE(open(), nullptr);
+    game.runSeconds(0.5);  // frozen: the opening
+    tapAt(kOnPudo);
+    EXPECT_EQ(played("sfx/pudo_hmm"), 1);
+    EXPECT_EQ(animationOf(screen->pudo), "PudoBelanjaSayurKlik");
+    EXPECT_EQ(screen->pudoBusy, 1);
+    game.runSeconds(0.5);
+    tapAt(kOnPudo);
+    EXPECT_EQ(played("sfx/pudo_hmm"), 1) << "busy";
+    game.runSeconds(0.75);  // the 1.2 s tap animation is over: idle again
+    EXPECT_EQ(animationOf(screen->pudo), "PudoBelanjaSayurIdle");
+    EXPECT_EQ(screen->pudoBusy, 0);
+    tapAt(kOnPudo);
+    EXPECT_EQ(played("sfx/pudo_hmm"), 2);
+
+    ASSERT_TRUE(untilFree());
+    ASSERT_TRUE(game.runUntil([this] { return screen->pudoBusy == 0; }, 60 * 2));
+    tapAt(kOnPudo);
+    EXPECT_EQ(played("sfx/pudo_hmm"), 3);
+    EXPECT_EQ(screen->dragging, 0) << "a tap on Pudo takes no item";
+    dragItem(wrongItem(), kOnBasketFront);
+    EXPECT_EQ(playedEither("sfx/pudo_no"), 1);
+    EXPECT_EQ(animationOf(screen->pudo), "PudoBelanjaSayurSalah");
+    ASSERT_TRUE(game.runUntil([this] { return screen->pudoBusy == 0; }, 60 * 3));
+    EXPECT_EQ(animationOf(screen->pudo), "PudoBelanjaSayurIdle");
+}
+
+TEST_F(ShoppingTest, BackInTheMiddleOfAGameGoesToThePlaySelectorAndCountsNoGame) {
+    enum class Way { Button, Key };
+    for (Way way : {Way::Button, Way::Key}) {
+        SCOPED_TRACE(way == Way::Button ? "the back button" : "the back key");
+        ASSERT_NE(openAndSettle(), nullptr);
+        TarvoAudio::playGameTheme(3);
+        deliverOrder();
+        dragItem(screen->order, kOnBasketBack);  // frozen in the flight: back still works
+        eng::AudioEngine::clearCallLog();
+        eng::clearHostCallLog();
+        const size_t transitionsBefore = transitions();
+        if (way == Way::Button) {
+            tapAt(screen->buttonBack->getPosition());
+        } else {
+            game.key(eng::kKeyBack);
+        }
+        game.step();
+        EXPECT_FALSE(screen->buttonBack->isVisible());
+        EXPECT_EQ(played("sfx/touch"), 1);
+        EXPECT_EQ(interstitialRequests(), 1u);
+        EXPECT_EQ(eng::AudioEngine::musicPath(), "sfx/theme.ogg");
+        EXPECT_EQ(transitions(), transitionsBefore + 1);
+        game.runSeconds(0.3);
+        EXPECT_EQ(game.screenClassName(), "ScenePilihBermain");
+        EXPECT_EQ(played("sfx/cringMed"), 0) << "the delivery under way was dropped with the screen";
+        EXPECT_EQ(eng::KeyValueStore::shared().getInt("syarat1", 0), 0);
+    }
 }
 
 }  // namespace
