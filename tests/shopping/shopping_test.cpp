@@ -52,7 +52,13 @@ TEST_F(ShoppingTest, TenRightDeliveriesPileUpInTheBasketAndEndWithFiveStarsTheTr
         pressAt(Screen::panelAt(item));
         EXPECT_EQ(played("sfx/cekluk"), 1);
         EXPECT_EQ(screen->dragPicture->getPictureName(), Screen::pictureOf(item));
-        EXPECT_EQ(screen->dragPicture->getChildrenCount(), 1u) << "the trail";
+        ASSERT_EQ(screen->dragPicture->getChildrenCount(), 1u) << "the trail";
+        const eng::Node* trail = screen->dragPicture->getChildren().front();
+        // In the picture's own points, whatever the margin (less than a point off
+        // where the frame's width is not a whole number of points).
+        EXPECT_NEAR(trail->getPosition().x, 22, 1);
+        EXPECT_FLOAT_EQ(trail->getPosition().y, 29);
+        EXPECT_EQ(trail->getLocalZOrder(), -1);
         moveTo(kOnBasketFront);
         EXPECT_EQ(screen->dragPicture->getPosition(), kOnBasketFront);
         releaseAt(kOnBasketFront);
