@@ -375,4 +375,17 @@ TEST_F(ShoppingTest, BackInTheMiddleOfAGameGoesToThePlaySelectorAndCountsNoGame)
     }
 }
 
+TEST_F(ShoppingTest, TheNativeAdBoardOpensTheAdEvenWhileTheScreenIsFrozen) {
+    ASSERT_NE(open(), nullptr);
+    game.runSeconds(1);  // the opening: frozen, the board has grown
+    ASSERT_EQ(screen->freeze, 1);
+    const eng::Vec2 onBoard = centreOf(screen->nativeAdBoard().board);
+    tapAt(onBoard);
+    EXPECT_EQ(records::hostCallsOf("openOtherApp").size(), 1u) << "the offline ad";
+    ASSERT_TRUE(untilFree());
+    tapAt(onBoard);
+    EXPECT_EQ(records::hostCallsOf("openOtherApp").size(), 2u);
+    EXPECT_EQ(screen->dragging, 0);
+}
+
 }  // namespace
