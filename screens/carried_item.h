@@ -21,6 +21,8 @@ public:
     void follow(const eng::Touch& touch, eng::Vec2 point) const;
     // Ends the carry when `touch` took it; the item that was carried, or null.
     eng::Node* letGo(const eng::Touch& touch);
+    // Ends the carry whatever the touch: the screen takes the item from the finger.
+    void takeAway() { item_ = nullptr; touchId_ = -1; }
 
     eng::Node* item() const { return item_; }
     bool carries(const eng::Node* node) const { return item_ != nullptr && item_ == node; }
