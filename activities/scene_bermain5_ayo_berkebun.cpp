@@ -1,7 +1,6 @@
 #include "activities/scene_bermain5_ayo_berkebun.h"
 
 #include "activities/watering_probe.h"
-#include "ads/tarvo_ads.h"
 #include "core/custom_var.h"
 #include "core/game_tables.h"
 #include "core/progress.h"
@@ -15,7 +14,7 @@
 #include "platform/menu/menu.h"
 #include "platform/store/key_value_store.h"
 #include "screens/placement.h"
-#include "screens/scene_pilih_bermain.h"
+#include "screens/result_buttons.h"
 #include "screens/screen_button.h"
 
 using namespace eng::act;
@@ -211,6 +210,8 @@ bool SceneBermain5AyoBerkebun::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (tutorial) return tutorialTouchBegan(*touch, point);
     if (freeze || carried.item() != nullptr || trophyShowing) return false;
 
+    // Every touch the garden takes puts the harvested vegetables back behind the basket's front.
+    for (eng::SkeletonAnimation* vegetable : harvested) vegetable->setLocalZOrder(kInBasketZ);
     for (eng::Sprite* seed : seeds) {
         if (seed->getBoundingBox().containsPoint(point)) {
             TarvoAudio::playEffect("sfx/drag");
@@ -225,7 +226,6 @@ bool SceneBermain5AyoBerkebun::onTouchBegan(eng::Touch* touch, eng::Event*) {
             return true;
         }
     }
-    for (eng::SkeletonAnimation* vegetable : harvested) vegetable->setLocalZOrder(kInBasketZ);
     for (eng::SkeletonAnimation* vegetable : harvested) {
         if (vegetable->getTag() < kInBasket && vegetable->getBoundingBox().containsPoint(point)) {
             TarvoAudio::playEffect("sfx/drag");
@@ -599,14 +599,14 @@ void SceneBermain5AyoBerkebun::sDrop() { TarvoAudio::playEffect("sfx/drop"); }
 // Leaving --------------------------------------------------------------------
 
 void SceneBermain5AyoBerkebun::ButtonBackCallback(eng::MenuItem*) {
-    if (trophyShowing || !beginLeave(0)) return;
+    if (trophyShowing || !beginLeave(kCloseBack)) return;
     buttonBack->setVisible(false);
     playClosing();
     TarvoAudio::playEffect("sfx/touch");
 }
 
 void SceneBermain5AyoBerkebun::ButtonHelpCallback(eng::MenuItem*) {
-    if (!beginLeave(1)) return;
+    if (!beginLeave(kCloseHelp)) return;
     buttonHelp->setVisible(false);
     eng::KeyValueStore::shared().setInt(game::keys::kGardenTutorialDone, 0);
     playClosing();
@@ -620,14 +620,11 @@ void SceneBermain5AyoBerkebun::playClosing() {
     afterClosing();
 }
 
+// Back goes to the play selector with the main theme; help opens a fresh
+// garden, which reads the stored 0 and runs its tutorial, the music going on.
 void SceneBermain5AyoBerkebun::afterClosing() {
+    stopPour();
     stopForClosing();
-    TarvoAds::showInterstitial(false);
-    if (closeCode == 0) {
-        TarvoAudio::stopBackgroundMusic();
-        TarvoAudio::playMainTheme();
-        if (eng::Ptr<eng::Scene> next = ScenePilihBermain::scene()) replaceWithFade(next);
-        return;
-    }
-    if (eng::Ptr<eng::Scene> next = SceneBermain5AyoBerkebun::scene()) replaceWithFade(next);
+    game::leavePlayActivity(closeCode == kCloseHelp ? game::PlayLeave::PlayAgain : game::PlayLeave::ToSelector, "",
+                            &SceneBermain5AyoBerkebun::scene);
 }

@@ -31,6 +31,8 @@ public:
     static constexpr int kInBasket = 8;
     static constexpr float kWateredTimeScale = 0.2f;
     static constexpr float kRipeTimeScale = 0.85f;
+    // Close codes.
+    static constexpr int kCloseBack = 0, kCloseHelp = 1;
 
     static eng::Ptr<eng::Scene> scene() { return makeScene<SceneBermain5AyoBerkebun>(); }
     const char* className() const override { return "SceneBermain5AyoBerkebun"; }
