@@ -3,6 +3,7 @@
 // the records cleared at its t = 0; touches in the layer's points. A visit is
 // normal (the tutorial stored as done) or guided (as on the first visit).
 
+#include <cstdio>
 #include <string>
 
 #include "../menu/menu_fixture.h"
@@ -19,10 +20,11 @@ protected:
     // Four growth stages of 0.8 s in the placeholder skeletons, played at a fifth of their speed.
     static constexpr double kWateringToRipen = 4 * 0.8 / 0.2;
 
-    enum class Visit { Normal, Guided };
+    // Normal and Guided store "helpKebun" first (1 and 0); AsStored reads what the store holds.
+    enum class Visit { Normal, Guided, AsStored };
 
     Screen* open(Visit visit) {
-        eng::KeyValueStore::shared().setInt("helpKebun", visit == Visit::Normal ? 1 : 0);
+        if (visit != Visit::AsStored) eng::KeyValueStore::shared().setInt("helpKebun", visit == Visit::Normal ? 1 : 0);
         eng::clearHostCallLog();
         eng::AudioEngine::clearCallLog();
         eng::Director::instance().replaceScene(Screen::scene());
@@ -44,23 +46,6 @@ protected:
         for (int pack = 0; pack <= 6; ++pack) TarvoRes::loadTexturePack("TovikaSayur-" + std::to_string(pack));
     }
 
-    // Each delivered in a frame of its own.
-    void pressAt(eng::Vec2 layerPoint) {
-        game.press(window(layerPoint));
-        game.step();
-    }
-    void moveTo(eng::Vec2 layerPoint) {
-        game.move(window(layerPoint));
-        game.step();
-    }
-    void releaseAt(eng::Vec2 layerPoint) {
-        game.release(window(layerPoint));
-        game.step();
-    }
-    void cancelAt(eng::Vec2 layerPoint) {
-        game.cancel(window(layerPoint));
-        game.step();
-    }
     // Takes what stands under `from`, carries it to `to` and lets it go there.
     void drag(eng::Vec2 from, eng::Vec2 to) {
         pressAt(from);
@@ -116,8 +101,13 @@ protected:
     }
     // Taps a ripe plot and waits for its vegetable; the list index of the vegetable.
     int harvest(int plot) {
+        const size_t before = screen->harvested.size();
         tapAt(Screen::plotAt(plot));
         game.runSeconds(0.6);
+        if (screen->harvested.size() == before) {
+            ADD_FAILURE() << "plot " << plot << " gave nothing";
+            std::fflush(stdout);  // the caller is about to use the index
+        }
         return static_cast<int>(screen->harvested.size()) - 1;
     }
     eng::Vec2 inBasket() const { return centreOf(screen->basketBack); }

@@ -28,19 +28,6 @@ protected:
         return screen;
     }
 
-    // Each delivered in a frame of its own.
-    void pressAt(eng::Vec2 layerPoint) {
-        game.press(window(layerPoint));
-        game.step();
-    }
-    void moveTo(eng::Vec2 layerPoint) {
-        game.move(window(layerPoint));
-        game.step();
-    }
-    void releaseAt(eng::Vec2 layerPoint) {
-        game.release(window(layerPoint));
-        game.step();
-    }
     // Carries a tool from where it stands to `layerPoint` and lets it go there.
     void dragTool(const eng::Node* tool, eng::Vec2 layerPoint) {
         pressAt(centreOf(tool));

@@ -60,6 +60,23 @@ protected:
         return {layerPoint.x + static_cast<float>(CustomVar::jarakX), layerPoint.y};
     }
     void tapAt(eng::Vec2 layerPoint) { game.tap(window(layerPoint)); }
+    // Each delivered in a frame of its own.
+    void pressAt(eng::Vec2 layerPoint) {
+        game.press(window(layerPoint));
+        game.step();
+    }
+    void moveTo(eng::Vec2 layerPoint) {
+        game.move(window(layerPoint));
+        game.step();
+    }
+    void releaseAt(eng::Vec2 layerPoint) {
+        game.release(window(layerPoint));
+        game.step();
+    }
+    void cancelAt(eng::Vec2 layerPoint) {
+        game.cancel(window(layerPoint));
+        game.step();
+    }
     // The centre of a node of the layer, in the layer's space.
     static eng::Vec2 centreOf(const eng::Node* node) {
         const eng::Rect box = node->getBoundingBox();

@@ -42,20 +42,6 @@ protected:
         return screen;
     }
 
-    // Each delivered in a frame of its own.
-    void pressAt(eng::Vec2 layerPoint) {
-        game.press(window(layerPoint));
-        game.step();
-    }
-    void moveTo(eng::Vec2 layerPoint) {
-        game.move(window(layerPoint));
-        game.step();
-    }
-    void releaseAt(eng::Vec2 layerPoint) {
-        game.release(window(layerPoint));
-        game.step();
-    }
-
     // The screens logged since the records were cleared.
     static std::vector<std::string> screensLogged() {
         std::vector<std::string> names;
