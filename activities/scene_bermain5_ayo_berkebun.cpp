@@ -85,6 +85,8 @@ constexpr double kBasketJump = 1, kPraiseAfterJumpStarts = 0.55;
 constexpr float kBasketJumpHeight = 100;
 constexpr float kBasketLeft = 70, kBasketRight = 50, kBasketDown = 50;
 constexpr double kMissShrink = 0.25, kMissGrow = 0.25;
+// The guide's timings on the first visit.
+constexpr double kGuideFade = 0.25, kGuideBackAfterMiss = 0.5, kGuideAfterShovel = 3.25, kGuideAfterPlanting = 0.5;
 
 }  // namespace
 
@@ -304,8 +306,8 @@ void SceneBermain5AyoBerkebun::dropSeed(int seed, Release how) {
     if (k >= 0) {
         TarvoAudio::playEffect(garden::dropOn(PlotState::Dug, Tool::Seed)->sound);
         if (tutorial) {
-            fadeOverlay(0.25);
-            runAction(after(0.5, [this] {
+            fadeOverlay(kGuideFade);
+            runAction(after(kGuideAfterPlanting, [this] {
                 if (!tutorial) return;
                 sTanam();
                 helps();
@@ -322,9 +324,9 @@ void SceneBermain5AyoBerkebun::dropSeed(int seed, Release how) {
         if (tutorial) {
             picture->setLocalZOrder(kHeldZ);
             stopOverlay();
-            fadeOverlay(0.25);
+            fadeOverlay(kGuideFade);
             if (tutorialStep == 5) tutorialStep = 3;
-            guideLater(0.5);
+            guideLater(kGuideBackAfterMiss);
         }
         picture->runAction(sequence({moveTo(kHomeFlight, carried.home()), call([this] { unfreeze(); })}));
     }
@@ -340,7 +342,7 @@ void SceneBermain5AyoBerkebun::dropHarvest(int harvest, Release how) {
     if (!intoBasket) {
         if (tutorial) {
             if (tutorialStep == 11) tutorialStep = 9;
-            guideLater(0.5);
+            guideLater(kGuideBackAfterMiss);
         }
         vegetable->runAction(sequence({scaleTo(kMissShrink, 0), eng::Place::create(carried.home()),
                                        scaleTo(kMissGrow, 1), call([this] { unfreeze(); })}));
@@ -372,9 +374,9 @@ void SceneBermain5AyoBerkebun::dropShovel(Release how) {
         TarvoAudio::playEffect(garden::dropOn(stateOf(k), Tool::Shovel)->sound);
         if (tutorial) {
             shovel->setLocalZOrder(kHeldZ);
-            fadeOverlay(0.25);
+            fadeOverlay(kGuideFade);
             const int step = tutorialStep;
-            runAction(after(3.25, [this, step] {
+            runAction(after(kGuideAfterShovel, [this, step] {
                 if (!tutorial) return;
                 if (step == 3) sPilihBibit();
                 if (step == 7) sSiram();
@@ -393,10 +395,10 @@ void SceneBermain5AyoBerkebun::dropShovel(Release how) {
     if (tutorial) {
         shovel->setLocalZOrder(kHeldZ);
         stopOverlay();
-        fadeOverlay(0.25);
+        fadeOverlay(kGuideFade);
         if (tutorialStep == 3) tutorialStep = 1;
         if (tutorialStep == 7) tutorialStep = 5;
-        guideLater(0.5);
+        guideLater(kGuideBackAfterMiss);
     }
     shovel->runAction(sequence({moveTo(kHomeFlight, carried.home()), call([this] { unfreeze(); })}));
     growShadowBack(shovelShadow, kShadowBackWait, kShadowBackGrow);
@@ -405,14 +407,14 @@ void SceneBermain5AyoBerkebun::dropShovel(Release how) {
 void SceneBermain5AyoBerkebun::dropCan() {
     freeze = 1;
     stopPour();
-    pauseWateredPlots(false);
+    pauseWateredPlots(Which::EveryWatered);
     can->runAction(sequence({moveTo(kHomeFlight, carried.home()), call([this] { unfreeze(); })}));
     growShadowBack(canShadow, kShadowBackWait, kShadowBackGrow);
     if (tutorial) {
         stopOverlay();
-        fadeOverlay(0.25);
+        fadeOverlay(kGuideFade);
         tutorialStep = 7;
-        guideLater(0.5);
+        guideLater(kGuideBackAfterMiss);
     }
 }
 
@@ -456,26 +458,31 @@ void SceneBermain5AyoBerkebun::ripen(int plot) {
 
     if (tutorial) {
         sSiapPanen();
-        takeCanHome(true);
-        return;
+        takeCanHome(AfterCanHome::Guide);
     }
     const int vegetable = plotVegetable[plot];
-    for (int k = 0; k < kPlots; ++k) {
-        const PlotState state = stateOf(k);
-        if ((state != PlotState::Ripe && state != PlotState::Harvesting) || plotVegetable[k] != vegetable) return;
-    }
+    if (!fieldFullOf(vegetable)) return;
     if (!game::awardTrophyWithPopup(*this, kFirstFieldTrophy + vegetable, 0, [this] { unShow(); })) return;
     trophyShowing = 1;
-    takeCanHome(false);
+    takeCanHome(AfterCanHome::Nothing);
+}
+
+// Every plot ripe or being harvested, all with `vegetable`.
+bool SceneBermain5AyoBerkebun::fieldFullOf(int vegetable) const {
+    for (int k = 0; k < kPlots; ++k) {
+        const PlotState state = stateOf(k);
+        if ((state != PlotState::Ripe && state != PlotState::Harvesting) || plotVegetable[k] != vegetable) return false;
+    }
+    return true;
 }
 
 // The can is taken from the child and flies home; during the tutorial the guide then moves on.
-void SceneBermain5AyoBerkebun::takeCanHome(bool thenGuide) {
+void SceneBermain5AyoBerkebun::takeCanHome(AfterCanHome then) {
     freeze = 1;
     if (canHeld()) carried.takeAway();
-    if (thenGuide) fadeOverlay(0.25);
-    can->runAction(sequence({moveTo(kHomeFlight, carried.home()), call([this, thenGuide] {
-                                 if (thenGuide) helps();
+    if (then == AfterCanHome::Guide) fadeOverlay(kGuideFade);
+    can->runAction(sequence({moveTo(kHomeFlight, carried.home()), call([this, then] {
+                                 if (then == AfterCanHome::Guide) helps();
                                  freeze = 0;
                              })}));
     growShadowBack(canShadow, kShadowBackWait, kShadowBackGrow);
@@ -535,14 +542,14 @@ void SceneBermain5AyoBerkebun::water() {
         startPour();
     }
     if (hit) return;
-    pauseWateredPlots(true);
+    pauseWateredPlots(Which::GrowingOnly);
     stopPour();
 }
 
-void SceneBermain5AyoBerkebun::pauseWateredPlots(bool growingOnly) {
+void SceneBermain5AyoBerkebun::pauseWateredPlots(Which which) {
     for (int k = 0; k < kPlots; ++k) {
         if (plots[k]->getTimeScale() != kWateredTimeScale) continue;
-        if (growingOnly && stateOf(k) != PlotState::Growing) continue;
+        if (which == Which::GrowingOnly && stateOf(k) != PlotState::Growing) continue;
         plots[k]->setTimeScale(0);
     }
 }
@@ -565,14 +572,14 @@ void SceneBermain5AyoBerkebun::stopPour() {
     unschedule("siramsiram");
 }
 
-void SceneBermain5AyoBerkebun::addDrops(bool visible) {
+void SceneBermain5AyoBerkebun::addDrops(Drops kind) {
     const eng::Size size = can->getContentSize();
     for (int m = 0; m < kDropsPerStep; ++m) {
         eng::Ptr<eng::Sprite> drop = TarvoRes::createSprite(kDropPicture);
         drop->setPosition(size.width / 2 - (static_cast<float>(dropPhase) + kDropLeftOfCan + kDropSpacing * m),
                           size.height / 2 - kDropBelowCan);
         can->addChild(drop);
-        if (visible) {
+        if (kind == Drops::Falling) {
             drop->runAction(sequence({moveBy(kDropFall, kDropFallBy), eng::RemoveSelf::create()}));
         } else {
             drop->setOpacity(0);
@@ -583,10 +590,10 @@ void SceneBermain5AyoBerkebun::addDrops(bool visible) {
     dropPhase = -dropPhase;
 }
 
-void SceneBermain5AyoBerkebun::siramsiram() { addDrops(true); }
+void SceneBermain5AyoBerkebun::siramsiram() { addDrops(Drops::Falling); }
 
 void SceneBermain5AyoBerkebun::sirampalsu() {
-    addDrops(false);
+    addDrops(Drops::Probes);
     std::erase_if(probes, [](eng::Sprite* probe) {
         if (probe->isVisible()) return false;
         probe->removeFromParent();

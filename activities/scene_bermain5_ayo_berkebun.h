@@ -121,7 +121,9 @@ private:
     void addPictures();
     void addButtons();
     void addTutorialOverlay();
-    void addDrops(bool visible);
+    // Falling drops show and remove themselves; probes are invisible and kept in the probe list.
+    enum class Drops { Falling, Probes };
+    void addDrops(Drops kind);
     void take(eng::Node* item, const eng::Touch& touch, eng::Vec2 point, int z);
     bool takeTool(eng::Sprite* tool, const eng::Touch& touch, eng::Vec2 point, int z);
     void playSoil(int plot, const std::string& animation);
@@ -134,10 +136,13 @@ private:
     void water();
     void startPour();
     void stopPour();
-    void pauseWateredPlots(bool growingOnly);
+    enum class Which { EveryWatered, GrowingOnly };
+    void pauseWateredPlots(Which which);
     void tapRipe(int plot);
     void ripen(int plot);
-    void takeCanHome(bool thenGuide);
+    enum class AfterCanHome { Nothing, Guide };
+    void takeCanHome(AfterCanHome then);
+    bool fieldFullOf(int vegetable) const;
     void growShadowBack(eng::Sprite* shadow, double wait, double grow);
     eng::Sprite* shadowOf(const eng::Node* item) const;
 

@@ -184,7 +184,6 @@ bool SceneBermain5AyoBerkebun::tutorialTouchBegan(const eng::Touch& touch, eng::
 }
 
 void SceneBermain5AyoBerkebun::endTutorial() {
-    stopOverlay();
     fadeOverlay(kEndFade);
     arrows[0]->stopActionByTag(kArrowFadeTag);
     arrows[0]->runAction(sequence({eng::FadeOut::create(kEndFade), eng::Hide::create()}), kArrowFadeTag);

@@ -274,6 +274,15 @@ TEST_F(TutorialTest, AWrongDropStepsTheGuideBackToWhatWasToBeTaken) {
     expectSpotlightOn(screen->shovel);
     EXPECT_EQ(stateOf(0), State::Empty);
 
+    // A touch taken away over plot 0 is a drop elsewhere too.
+    pressAt(centreOf(screen->shovel));
+    moveTo(onPlot(0));
+    cancelAt(onPlot(0));
+    EXPECT_EQ(stateOf(0), State::Empty);
+    EXPECT_EQ(screen->tutorialStep, 1);
+    game.runSeconds(0.5);
+    EXPECT_EQ(screen->tutorialStep, 2);
+
     // The seed let go elsewhere: the arrows again.
     dragNode(screen->shovel, onPlot(0));
     game.runSeconds(3.3);
