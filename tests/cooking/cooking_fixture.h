@@ -76,19 +76,6 @@ protected:
         game.step();
     }
 
-    void pressAt(eng::Vec2 layerPoint) {
-        game.press(window(layerPoint));
-        game.step();
-    }
-    void moveTo(eng::Vec2 layerPoint) {
-        game.move(window(layerPoint));
-        game.step();
-    }
-    void releaseAt(eng::Vec2 layerPoint) {
-        game.release(window(layerPoint));
-        game.step();
-    }
-
     // A button's release and two back keys in one frame: three leave requests at once.
     void releaseWithTwoBackKeys(const eng::Node* button) {
         pressAt(centreOf(button));
