@@ -68,6 +68,19 @@ std::string centreOf(const rapidjson::Value& node) {
     return std::to_string(x) + " " + std::to_string(y);
 }
 
+namespace {
+void collectWebViews(const rapidjson::Value& node, std::vector<const rapidjson::Value*>& found) {
+    if (node.HasMember("web") && !node["web"]["removed"].GetBool()) found.push_back(&node["web"]);
+    for (const auto& child : node["children"].GetArray()) collectWebViews(child, found);
+}
+}  // namespace
+
+const rapidjson::Value* frontWebView(const rapidjson::Document& dump) {
+    std::vector<const rapidjson::Value*> found;
+    if (dump["nodes"].IsObject()) collectWebViews(dump["nodes"], found);
+    return found.empty() ? nullptr : found.back();
+}
+
 std::string tapOn(const rapidjson::Document& dump, const std::string& picture) {
     const rapidjson::Value* node = findPicture(dump["nodes"], picture);
     return node ? "tap " + centreOf(*node) + "\n" : std::string();

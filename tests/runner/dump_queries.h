@@ -28,6 +28,8 @@ std::vector<std::pair<std::string, eng::Rect>> visiblePictures(const rapidjson::
 const rapidjson::Value* findPicture(const rapidjson::Value& node, const std::string& picture);
 // The first node (depth first) showing the skeleton `skeletonFile` ("spine/Tomat.json"); null if none.
 const rapidjson::Value* findSkeleton(const rapidjson::Value& node, const std::string& skeletonFile);
+// The "web" details of the front-most web view of the dump that has not left its scene; null if none.
+const rapidjson::Value* frontWebView(const rapidjson::Document& dump);
 // "x y" of the centre of a node's box, ready for a `tap` line.
 std::string centreOf(const rapidjson::Value& node);
 // `tap` at the centre of the first node showing `picture`; empty if there is none.

@@ -13,3 +13,5 @@ if(TOVIKA_SANITIZE STREQUAL "address")
 elseif(TOVIKA_SANITIZE STREQUAL "thread")
   list(APPEND test_properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 endif()
+# The web pages' runs point the runner at stand-ins of their own, whose addresses the scripts name.
+target_link_libraries(${target} PRIVATE loopback)

@@ -1,5 +1,6 @@
 #include "game_start.h"
 
+#include "core/game_servers.h"
 #include "java_host.h"
 #include "platform/base/log.h"
 #include "platform/net/server_addresses.h"
@@ -65,6 +66,22 @@ void reportScreen(const char* mode, const std::string& screen) {
     std::fflush(stdout);
 }
 
+namespace {
+
+// The store page's links stay inside when they lead to the server the store
+// page comes from: a stand-in's "127.0.0.1:4321" rather than the maker's domain.
+void pointStoreDomainAtStorePage() {
+    const std::string base = eng::ServerAddresses::baseUrl(serverName(GameServer::StorePage));
+    if (base == eng::ServerAddresses::gameDefault(serverName(GameServer::StorePage))) {
+        clearStoreDomainOverride();
+        return;
+    }
+    const size_t start = base.find("://");
+    setStoreDomainOverride(start == std::string::npos ? base : base.substr(start + 3));
+}
+
+}  // namespace
+
 driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::string& dataFolder) {
     driver::LaunchOptions launch;
     launch.framePixels = options.frame;
@@ -74,6 +91,7 @@ driver::LaunchOptions launchOptionsFor(const RunnerOptions& options, const std::
     // Web views show their page's address in one of the package's fonts.
     eng::WebView::setAddressFont(kWebAddressFont, kWebAddressSize);
     for (const std::string& address : options.serverAddresses) eng::ServerAddresses::applyArgument(address);
+    pointStoreDomainAtStorePage();
     if (eng::Status host = startHost(options.hostAnswers); host.ok()) {
         launch.libraryLoad = driver::LaunchOptions::LibraryLoad::AlreadyLoaded;
     } else {

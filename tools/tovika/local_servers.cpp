@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/game_servers.h"
 #include "platform/base/log.h"
 #include "platform/net/net_limits.h"
 #include "platform/net/server_addresses.h"
@@ -38,19 +37,10 @@ eng::Status writeNewFile(const std::string& path, const std::string& text) {
     return eng::Status::done();
 }
 
-// "127.0.0.1:4321" of "https://127.0.0.1:4321".
-std::string storeHost(const std::string& baseUrl) {
-    const size_t start = baseUrl.find("://");
-    return start == std::string::npos ? baseUrl : baseUrl.substr(start + 3);
-}
-
 }  // namespace
 
 LocalServers::~LocalServers() {
-    if (servers_) {
-        servers_->stop();
-        clearStoreDomainOverride();
-    }
+    if (servers_) servers_->stop();
     if (!certificateFile_.empty()) eng::resetNetLimits();
     if (!trustFolder_.empty()) {
         std::error_code ec;
@@ -92,8 +82,6 @@ std::unique_ptr<LocalServers> LocalServers::startFor(const RunnerOptions& option
     for (const auto& [name, url] : local->servers_->baseUrls()) {
         eng::ServerAddresses::applyArgument(name + "=" + url);
     }
-    // The store page's links stay inside when they lead to its stand-in.
-    setStoreDomainOverride(storeHost(local->servers_->baseUrl(loopback::Service::StorePage)));
     return local;
 }
 
