@@ -29,6 +29,7 @@ protected:
         setStoreDomainOverride(storeHost());
     }
     void TearDown() override {
+        releasePages();
         MenuTest::TearDown();
         servers.stop();
         clearStoreDomainOverride();
@@ -53,6 +54,17 @@ protected:
         ASSERT_TRUE(eng::waitUntilNetworkIdle(std::chrono::seconds(5)));
         game.step();
     }
+
+    // The two pages' answers wait until released, so a test sees the screens while they load.
+    void holdPages() {
+        servers.server(loopback::Service::StorePage).holdAnswers(storePagePath());
+        servers.server(loopback::Service::AppsPage).holdAnswers(loopback::kAppsPage);
+    }
+    void releasePages() {
+        servers.server(loopback::Service::StorePage).releaseAnswers(storePagePath());
+        servers.server(loopback::Service::AppsPage).releaseAnswers(loopback::kAppsPage);
+    }
+    static std::string storePagePath() { return std::string("/") + kPackage + "/android"; }
 
     std::string storeHost() const {
         const std::string base = servers.baseUrl(loopback::Service::StorePage);

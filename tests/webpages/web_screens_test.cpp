@@ -13,11 +13,14 @@
 
 namespace {
 
+std::string appsPath(const std::string& below) { return std::string(loopback::kAppsPage) + below; }
+
 using Outcome = eng::WebView::Outcome;
 
 constexpr const char* kTouch = "sfx/touch";
 
 TEST_F(WebPagesTest, TheStoreScreenShowsItsPageBelowTheHeaderOnceLoaded) {
+    holdPages();
     SceneTokoTarvo* toko = open<SceneTokoTarvo>();
     ASSERT_NE(toko, nullptr);
     const float rx = GlobalVar::relativeSize.x;
@@ -45,6 +48,7 @@ TEST_F(WebPagesTest, TheStoreScreenShowsItsPageBelowTheHeaderOnceLoaded) {
 
     EXPECT_FALSE(toko->webView->isVisible());
     EXPECT_TRUE(toko->spinner->isVisible());
+    releasePages();
     settle();
     EXPECT_TRUE(toko->webView->isVisible());
     EXPECT_FALSE(toko->spinner->isVisible());
@@ -52,6 +56,7 @@ TEST_F(WebPagesTest, TheStoreScreenShowsItsPageBelowTheHeaderOnceLoaded) {
 }
 
 TEST_F(WebPagesTest, TheMoreAppsPageFillsTheWindowWithoutHeaderOrButtons) {
+    holdPages();
     SceneMore* more = open<SceneMore>();
     ASSERT_NE(more, nullptr);
     const float rx = GlobalVar::relativeSize.x;
@@ -66,6 +71,8 @@ TEST_F(WebPagesTest, TheMoreAppsPageFillsTheWindowWithoutHeaderOrButtons) {
     EXPECT_EQ(more->webView->getPosition(), eng::Vec2(visible.width / 2, visible.height / 2));
     EXPECT_EQ(more->webView->getContentSize(), visible);
     EXPECT_EQ(more->loaded, 0);
+    EXPECT_TRUE(more->spinner->isVisible());
+    releasePages();
     settle();
     EXPECT_EQ(more->loaded, 1);
     EXPECT_TRUE(more->webView->isVisible());
@@ -189,6 +196,7 @@ TEST_F(WebPagesTest, ReloadBuildsAFreshStoreScreenWithoutATransitionOnce) {
     settle();
     const eng::Ptr<eng::WebView> oldView = toko->webView;
     const size_t before = transitions();
+    holdPages();
     // Two presses in one frame build one screen.
     toko->buttonRefreshCallback(toko->buttonReload);
     toko->buttonRefreshCallback(toko->buttonReload);
@@ -202,11 +210,13 @@ TEST_F(WebPagesTest, ReloadBuildsAFreshStoreScreenWithoutATransitionOnce) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, toko);
     EXPECT_TRUE(fresh->spinner->isVisible());
+    releasePages();
     settle();
     EXPECT_TRUE(fresh->webView->isVisible());
 }
 
 TEST_F(WebPagesTest, MoreAppsLinksStayInsideUntilTheFirstLoadThenOpenTheBrowserAndStartAfresh) {
+    holdPages();
     SceneMore* more = open<SceneMore>();
     ASSERT_NE(more, nullptr);
     // Before the page has loaded: the address change stays in the view, with the spinner.
@@ -214,6 +224,7 @@ TEST_F(WebPagesTest, MoreAppsLinksStayInsideUntilTheFirstLoadThenOpenTheBrowserA
     EXPECT_TRUE(openedUrls().empty());
     EXPECT_TRUE(more->spinner->isVisible());
     EXPECT_EQ(more->webView->loads()[0].outcome, Outcome::Dropped);
+    releasePages();  // the first page's answer comes too, and is dropped
     settle();
     EXPECT_EQ(more->loaded, 1);
     EXPECT_EQ(more->webView->history(), std::vector<std::string>{appsPage(loopback::kAppsMoved)});
@@ -221,6 +232,8 @@ TEST_F(WebPagesTest, MoreAppsLinksStayInsideUntilTheFirstLoadThenOpenTheBrowserA
     // After it: the browser, and a fresh screen without a transition.
     const size_t before = transitions();
     const eng::Ptr<eng::WebView> oldView = more->webView;
+    holdPages();
+    servers.server(loopback::Service::AppsPage).holdAnswers(appsPath("/hewan"));
     navigate(appsPage("/hewan"));
     EXPECT_EQ(openedUrls(), std::vector<std::string>{appsPage("/hewan")});
     EXPECT_EQ(more->loaded, 0);
@@ -234,6 +247,8 @@ TEST_F(WebPagesTest, MoreAppsLinksStayInsideUntilTheFirstLoadThenOpenTheBrowserA
     EXPECT_NE(fresh, more);
     EXPECT_TRUE(fresh->spinner->isVisible());
     EXPECT_EQ(fresh->webView->getURL(), appsPage());
+    releasePages();
+    servers.server(loopback::Service::AppsPage).releaseAnswers(appsPath("/hewan"));
     settle();
     EXPECT_EQ(fresh->loaded, 1);
     EXPECT_EQ(openedUrls().size(), 1u) << "the old view's load reaches nobody";
@@ -241,6 +256,7 @@ TEST_F(WebPagesTest, MoreAppsLinksStayInsideUntilTheFirstLoadThenOpenTheBrowserA
 }
 
 TEST_F(WebPagesTest, MoreAppsOpensOnlyWebPagesInItsView) {
+    holdPages();
     SceneMore* more = open<SceneMore>();
     ASSERT_NE(more, nullptr);
     navigate("market://details?id=com.example");
@@ -252,9 +268,11 @@ TEST_F(WebPagesTest, MoreAppsOpensOnlyWebPagesInItsView) {
 
 TEST_F(WebPagesTest, TheExitAddressClosesTheMoreAppsPageEvenBeforeItHasLoaded) {
     for (bool loadedFirst : {false, true}) {
+        if (!loadedFirst) holdPages();
         SceneMore* more = open<SceneMore>();
         ASSERT_NE(more, nullptr);
         if (loadedFirst) settle();
+        EXPECT_EQ(more->loaded, loadedFirst ? 1 : 0);
         const size_t before = transitions();
         navigate(appsPage("?next=gameview:exit"), eng::PageNavigation::Link);
         EXPECT_EQ(more->webView->loads().back().outcome, Outcome::Refused);
@@ -267,6 +285,8 @@ TEST_F(WebPagesTest, TheExitAddressClosesTheMoreAppsPageEvenBeforeItHasLoaded) {
         EXPECT_FLOAT_EQ(lastTransition().duration, 0.25f);
         EXPECT_EQ(played(kTouch), 1);
         game.runSeconds(0.5);
+        releasePages();
+        settle();
     }
 }
 
@@ -303,6 +323,7 @@ TEST_F(WebPagesTest, AFailedLoadBringsBackTheSpinnerWithTheMessageBox) {
 
 TEST_F(WebPagesTest, ClosingLeavesOnceAndTheClosedPageNeverCallsBack) {
     for (bool store : {true, false}) {
+        holdPages();
         WebPageScreen* screen = store ? static_cast<WebPageScreen*>(open<SceneTokoTarvo>())
                                       : static_cast<WebPageScreen*>(open<SceneMore>());
         ASSERT_NE(screen, nullptr);
@@ -317,6 +338,7 @@ TEST_F(WebPagesTest, ClosingLeavesOnceAndTheClosedPageNeverCallsBack) {
         EXPECT_TRUE(view->isRemoved());
         // The fade ends and the screen is gone; the page's answer reaches nobody.
         game.runSeconds(0.5);
+        releasePages();
         settle();
         EXPECT_EQ(game.screenClassName(), "SceneMenu");
         EXPECT_EQ(view->loads()[0].outcome, Outcome::Dropped);
