@@ -20,13 +20,7 @@ protected:
     template <typename Screen>
     Screen* openScreen() {
         openMenu();
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(Screen::scene());
-        game.step();
-        auto* screen = dynamic_cast<Screen*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
+        return showScreen<Screen>();
     }
     Cooking* open() { return cooking = openScreen<Cooking>(); }
     // The eating screen for the dish the cooking screen hands over, lying straight in its bowl.
@@ -39,10 +33,7 @@ protected:
     }
     // Drags the dish from where it lies to a point and lets go there.
     void dragDishTo(eng::Vec2 to) { drag(eating->dish->getPosition(), to, 10); }
-    std::string pudoAnimation() const {
-        const eng::TrackEntry* entry = eating->pudo->getCurrent(0);
-        return entry != nullptr ? entry->getAnimationName() : "";
-    }
+    std::string pudoAnimation() const { return animationOf(eating->pudo); }
     Cooking* openAndSettle() {
         if (open() == nullptr) return nullptr;
         game.runSeconds(kOpening + 1.1);

@@ -11,15 +11,7 @@ class LearnNamesTest : public MenuTest {
 protected:
     static constexpr double kOpening = 5.15;
 
-    SceneBelajarSayur* open() {
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(SceneBelajarSayur::scene());
-        game.step();
-        screen = dynamic_cast<SceneBelajarSayur*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
-    }
+    SceneBelajarSayur* open() { return screen = showScreen<SceneBelajarSayur>(); }
     // Open, and the opening over.
     SceneBelajarSayur* openAndSettle() {
         if (open() == nullptr) return nullptr;
@@ -50,20 +42,8 @@ protected:
         ASSERT_TRUE(untilFree());
     }
 
-    static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
-        const eng::TrackEntry* entry = skeleton->getCurrent(0);
-        return entry ? entry->getAnimationName() : "";
-    }
-    static int nameCalls() {
-        int calls = 0;
-        for (const std::string& sound : effects()) calls += sound.rfind("sfx/sayur_", 0) == 0;
-        return calls;
-    }
-    static int fruitCalls() {
-        int calls = 0;
-        for (const std::string& sound : effects()) calls += sound.rfind("sfx/buah", 0) == 0;
-        return calls;
-    }
+    static int nameCalls() { return records::playedStartingWith("sfx/sayur_"); }
+    static int fruitCalls() { return records::playedStartingWith("sfx/buah"); }
 
     SceneBelajarSayur* screen = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/base/random.h"
 #include "platform/jni/host_call_log.h"
 #include "platform/scene/director.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "screens/scene_menu.h"
 #include "support/game_fixture.h"
 #include "support/records.h"
@@ -46,15 +47,7 @@ protected:
     void answerTablet(bool tablet) { host.setAnswer(kWrapper, "isTablet", "()Z", tablet); }
 
     // A fresh menu on screen, without a fade, at t = 0 of its opening.
-    SceneMenu* openMenu() {
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(SceneMenu::scene());
-        game.step();
-        auto* menu = dynamic_cast<SceneMenu*>(game.screenLayer());
-        EXPECT_NE(menu, nullptr);
-        return menu;
-    }
+    SceneMenu* openMenu() { return showScreen<SceneMenu>(); }
 
     static eng::Vec2 window(eng::Vec2 layerPoint) {
         return {layerPoint.x + static_cast<float>(CustomVar::jarakX), layerPoint.y};
@@ -84,6 +77,12 @@ protected:
     }
 
     static size_t transitions() { return eng::Director::instance().transitionLog().size(); }
+
+    // The animation on track 0 of a skeleton; empty when none plays.
+    static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
+        const eng::TrackEntry* entry = skeleton->getCurrent(0);
+        return entry ? entry->getAnimationName() : std::string();
+    }
 
     eng::FakeHost host;
     eng::ScopedHostBackend useFakeHost{host};

@@ -13,14 +13,8 @@ class ParentsTest : public MenuTest {
 protected:
     template <typename Screen>
     Screen* open() {
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
         eng::clearUrlOpenLog();
-        eng::Director::instance().replaceScene(Screen::scene());
-        game.step();
-        auto* screen = dynamic_cast<Screen*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
+        return showScreen<Screen>();
     }
 
     static std::vector<std::string> urlsOpened() {

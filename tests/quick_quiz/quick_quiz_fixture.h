@@ -18,14 +18,8 @@ protected:
     Screen* open() {
         eng::AudioEngine::stopBackgroundMusic();
         openMenu();
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(Screen::scene());
         openedAt = eng::EngineTime::now();
-        game.step();
-        screen = dynamic_cast<Screen*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
+        return screen = showScreen<Screen>();
     }
 
     // Steps until the choices on show wait for their answer; false if they never do.
@@ -57,11 +51,7 @@ protected:
         ASSERT_TRUE(game.runUntil([] { return played("sfx/cringEnd") > 0; }, 60 * 5));
     }
 
-    static int nameCalls() {
-        int calls = 0;
-        for (const std::string& sound : effects()) calls += sound.rfind("sfx/sayur_", 0) == 0;
-        return calls;
-    }
+    static int nameCalls() { return records::playedStartingWith("sfx/sayur_"); }
     static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
     static eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
 

@@ -9,15 +9,7 @@ namespace {
 
 class TrophyRoom : public MenuTest {
 protected:
-    SceneTropi* openRoom() {
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(SceneTropi::scene());
-        game.step();
-        auto* room = dynamic_cast<SceneTropi*>(game.screenLayer());
-        EXPECT_NE(room, nullptr);
-        return room;
-    }
+    SceneTropi* openRoom() { return showScreen<SceneTropi>(); }
     void tapTrophy(SceneTropi* room, int index) { tapAt(centreOf(room->shadow[index])); }
     static std::string frameName(const eng::Sprite* sprite) { return sprite->getPictureName(); }
 };

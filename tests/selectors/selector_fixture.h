@@ -26,13 +26,7 @@ protected:
         // A game left earlier goes back with the main theme; so does this menu.
         eng::AudioEngine::stopBackgroundMusic();
         openMenu();
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(Screen::scene());
-        game.step();
-        auto* screen = dynamic_cast<Screen*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
+        return showScreen<Screen>();
     }
     // The entrance has played: every choice at its full size.
     template <typename Screen>
@@ -69,11 +63,6 @@ protected:
         if (titleCall) {
             EXPECT_LT(at(titleCall), at("sfx/touch"));
         }
-    }
-
-    static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
-        const eng::TrackEntry* entry = skeleton->getCurrent(0);
-        return entry ? entry->getAnimationName() : std::string();
     }
 
     // A point of the layer inside none of the screen's targets.

@@ -20,13 +20,7 @@ protected:
 
     Screen* open() {
         TarvoAds::_isFirstAd = false;  // the run's first request, which shows nothing, was the menu's
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        eng::Director::instance().replaceScene(Screen::scene());
-        game.step();
-        screen = dynamic_cast<Screen*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
+        return screen = showScreen<Screen>();
     }
     // Open, and the first order in place.
     Screen* openAndSettle() {
@@ -84,10 +78,6 @@ protected:
             n += sprite != nullptr && sprite->isVisible() && sprite->getPictureName() == picture;
         }
         return n;
-    }
-    static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
-        const eng::TrackEntry* entry = skeleton->getCurrent(0);
-        return entry ? entry->getAnimationName() : "";
     }
     static bool musicPlays() { return TarvoAudio::isBackgroundMusicPlaying(); }
     static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }

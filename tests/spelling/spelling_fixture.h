@@ -17,14 +17,8 @@ protected:
     static constexpr double kFrame = 1.0 / 60;
 
     SceneEjaNama* open() {
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
         opened = eng::EngineTime::now();
-        eng::Director::instance().replaceScene(SceneEjaNama::scene());
-        game.step();
-        screen = dynamic_cast<SceneEjaNama*>(game.screenLayer());
-        EXPECT_NE(screen, nullptr);
-        return screen;
+        return screen = showScreen<SceneEjaNama>();
     }
     // Seconds since the screen was made.
     double sinceOpened() const { return eng::EngineTime::now() - opened; }
@@ -50,11 +44,7 @@ protected:
         return game.runUntil([this, count] { return screen->completions >= count; }, maxFrames);
     }
 
-    static int fruitSounds() {
-        int calls = 0;
-        for (const std::string& sound : effects()) calls += sound.rfind("sfx/buah", 0) == 0;
-        return calls;
-    }
+    static int fruitSounds() { return records::playedStartingWith("sfx/buah"); }
 
     void pressButton(const eng::MenuItemSprite* button) {
         tapAt(button->getPosition());

@@ -20,9 +20,12 @@
 #include "core/global_var.h"
 #include "driver/headless_driver.h"
 #include "platform/base/log.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/base/process_state.h"
 #include "platform/files/file_utils.h"
+#include "platform/jni/host_call_log.h"
 #include "platform/net/server_addresses.h"
+#include "platform/scene/director.h"
 #include "platform/store/key_value_store.h"
 
 class GameTest : public ::testing::Test {
@@ -54,6 +57,20 @@ protected:
         driver::LaunchOptions options;
         options.framePixels = frame;
         return game.start(options).ok();
+    }
+
+    // A fresh screen on show without a fade, its first frame stepped, with the
+    // host-call and audio records cleared at its t = 0; null (and a failure)
+    // when the screen on show is not one.
+    template <typename Screen>
+    Screen* showScreen() {
+        eng::clearHostCallLog();
+        eng::AudioEngine::clearCallLog();
+        eng::Director::instance().replaceScene(Screen::scene());
+        game.step();
+        auto* screen = dynamic_cast<Screen*>(game.screenLayer());
+        EXPECT_NE(screen, nullptr);
+        return screen;
     }
 
     std::filesystem::path dataDir;

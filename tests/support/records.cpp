@@ -43,6 +43,12 @@ int played(const std::string& sound) {
     return static_cast<int>(std::count(all.begin(), all.end(), sound + kExtension));
 }
 
+int playedStartingWith(const std::string& prefix) {
+    const std::vector<std::string> all = effects();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&prefix](const std::string& path) { return path.rfind(prefix, 0) == 0; }));
+}
+
 std::vector<Played> effectsPlayed(double since) {
     std::vector<Played> out;
     for (const eng::AudioCall& call : audioCalls({eng::AudioOp::PlayEffect})) {

@@ -21,6 +21,8 @@ std::vector<double> audioTimes(eng::AudioOp op, const std::string& path);
 std::vector<std::string> effects();
 // How many times a sound was played as an effect; `sound` without ".ogg".
 int played(const std::string& sound);
+// How many effects were played whose path starts with `prefix` ("sfx/buah").
+int playedStartingWith(const std::string& prefix);
 
 struct Played {
     std::string sound;  // without ".ogg"
