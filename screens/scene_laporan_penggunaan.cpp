@@ -14,8 +14,6 @@
 #include "platform/scene/layer.h"
 #include "platform/store/key_value_store.h"
 #include "screens/placement.h"
-#include "screens/scene_khusus_orang_tua.h"
-#include "screens/screen_button.h"
 
 namespace {
 
@@ -83,10 +81,7 @@ bool SceneLaporanPenggunaan::init() {
     addRows(*window);
     addChild(container, 0);
 
-    eng::Ptr<eng::MenuItemSprite> close =
-        screenButton(this, "ButtonClose1.png", &SceneLaporanPenggunaan::ButtonCloseCallback, kCloseAt);
-    buttonClose = close;
-    eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({close.get()});
+    eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({makeCloseButton(kCloseAt).get()});
     menu->setPosition(0, 0);
     addChild(menu, 1);
     playOpening();
@@ -177,31 +172,4 @@ void SceneLaporanPenggunaan::springBack() {
         row->stopActionByTag(kSpringTag);
         row->runAction(eng::MoveTo::create(kSpringSeconds, row->getPosition() + eng::Vec2{0, by}), kSpringTag);
     }
-}
-
-void SceneLaporanPenggunaan::ButtonCloseCallback(eng::MenuItem*) {
-    if (freeze || !beginLeave(0)) return;
-    playClosing();
-    TarvoAudio::playEffect("sfx/touch");
-}
-
-void SceneLaporanPenggunaan::onBackKey() { ButtonCloseCallback(buttonClose); }
-
-void SceneLaporanPenggunaan::playOpening() {
-    freeze = 1;
-    afterOpening();
-}
-
-void SceneLaporanPenggunaan::afterOpening() { freeze = 0; }
-
-void SceneLaporanPenggunaan::unfreeze() { freeze = 0; }
-
-void SceneLaporanPenggunaan::playClosing() {
-    freeze = 1;
-    afterClosing();
-}
-
-void SceneLaporanPenggunaan::afterClosing() {
-    stopForClosing();
-    if (closeCode == 0) replaceWithFade(SceneKhususOrangTua::scene());
 }

@@ -7,11 +7,10 @@
 #include <optional>
 
 #include "core/custom_var.h"
-#include "platform/menu/menu_item_sprite.h"
 #include "platform/sprite/sprite.h"
-#include "screens/screen_frame.h"
+#include "screens/parents_page.h"
 
-class SceneLaporanPenggunaan : public ScreenFrame {
+class SceneLaporanPenggunaan : public ParentsPage {
 public:
     static constexpr int kRows = CustomVar::kActivityCount;
     static constexpr int kSpringTag = 11;  // the rows' spring-back moves
@@ -29,20 +28,9 @@ public:
     // The row's integer box, its clip ignored.
     static bool isTouches(const eng::Sprite* row, eng::Vec2 point);
 
-    void ButtonCloseCallback(eng::MenuItem* sender);
-    void playOpening();
-    void afterOpening();
-    void playClosing();
-    void afterClosing();
-    void unfreeze();
-
     std::array<eng::Sprite*, kRows> rows{};
-    eng::MenuItemSprite* buttonClose = nullptr;
     eng::Vec2 touchStart, touchLast;
     std::optional<int> pressedRow;
-
-protected:
-    void onBackKey() override;
 
 private:
     void addRows(eng::Node& window);

@@ -9,7 +9,6 @@
 #include "platform/base/random.h"
 #include "platform/menu/menu.h"
 #include "screens/placement.h"
-#include "screens/scene_khusus_orang_tua.h"
 #include "screens/screen_button.h"
 
 using namespace eng::act;
@@ -95,8 +94,7 @@ void SceneSetting::addPanels() {
 }
 
 void SceneSetting::addButtons() {
-    eng::Ptr<eng::MenuItemSprite> close = screenButton(this, "ButtonClose1.png", &SceneSetting::ButtonCloseCallback, kCloseAt);
-    buttonClose = close;
+    eng::Ptr<eng::MenuItemSprite> close = makeCloseButton(kCloseAt);
     std::vector<eng::Ptr<eng::MenuItemSprite>> links;
     for (const LinkButton& link : kLinks) links.push_back(screenButton(this, link.picture, link.handler, link.position));
     // Badges in the order Google+, Facebook, Twitter, then the site.
@@ -119,30 +117,3 @@ void SceneSetting::ButtonEmailCallback(eng::MenuItem*) { openLink(&GlobalVar::jn
 void SceneSetting::ButtonFacebookCallback(eng::MenuItem*) { openLink(&GlobalVar::jniShowFB); }
 void SceneSetting::ButtonGCallback(eng::MenuItem*) { openLink(&GlobalVar::jniShowGooglePlus); }
 void SceneSetting::ButtonTwitterCallback(eng::MenuItem*) { openLink(&GlobalVar::jniShowTwitter); }
-
-void SceneSetting::ButtonCloseCallback(eng::MenuItem*) {
-    if (freeze || !beginLeave(0)) return;
-    playClosing();
-    TarvoAudio::playEffect("sfx/touch");
-}
-
-void SceneSetting::onBackKey() { ButtonCloseCallback(buttonClose); }
-
-void SceneSetting::playOpening() {
-    freeze = 1;
-    afterOpening();
-}
-
-void SceneSetting::afterOpening() { freeze = 0; }
-
-void SceneSetting::unfreeze() { freeze = 0; }
-
-void SceneSetting::playClosing() {
-    freeze = 1;
-    afterClosing();
-}
-
-void SceneSetting::afterClosing() {
-    stopForClosing();
-    if (closeCode == 0) replaceWithFade(SceneKhususOrangTua::scene());
-}

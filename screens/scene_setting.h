@@ -5,9 +5,9 @@
 
 #include "platform/menu/menu_item_sprite.h"
 #include "platform/sprite/sprite.h"
-#include "screens/screen_frame.h"
+#include "screens/parents_page.h"
 
-class SceneSetting : public ScreenFrame {
+class SceneSetting : public ParentsPage {
 public:
     static eng::Ptr<eng::Scene> scene() { return makeScene<SceneSetting>(); }
     const char* className() const override { return "SceneSetting"; }
@@ -18,19 +18,8 @@ public:
     void ButtonFacebookCallback(eng::MenuItem* sender);
     void ButtonGCallback(eng::MenuItem* sender);
     void ButtonTwitterCallback(eng::MenuItem* sender);
-    void ButtonCloseCallback(eng::MenuItem* sender);
-
-    void playOpening();
-    void afterOpening();
-    void playClosing();
-    void afterClosing();
-    void unfreeze();
 
     std::array<eng::Sprite*, 3> panels{};
-    eng::MenuItemSprite* buttonClose = nullptr;
-
-protected:
-    void onBackKey() override;
 
 private:
     void addPanels();
