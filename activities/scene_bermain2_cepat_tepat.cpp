@@ -8,11 +8,9 @@
 #include "platform/actions/interval_actions.h"
 #include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
-#include "platform/menu/menu.h"
 #include "platform/store/key_value_store.h"
 #include "screens/placement.h"
 #include "screens/result_buttons.h"
-#include "screens/screen_button.h"
 
 using namespace eng::act;
 
@@ -144,16 +142,7 @@ void SceneBermain2CepatTepat::addChoices() {
 }
 
 void SceneBermain2CepatTepat::addButtons() {
-    eng::Ptr<eng::MenuItemSprite> back =
-        screenButton(this, kBackPicture, &Screen::ButtonBackCallback, {leftEdgeX(), kBackY});
-    eng::Ptr<eng::MenuItemSprite> again = screenButton(this, kPlayAgainPicture, &Screen::ButtonLagiCallback, kPlayAgainAt);
-    again->setVisible(false);
-    again->setOpacity(0);
-    buttonBack = back;
-    buttonLagi = again;
-    eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({back, again});
-    menu->setPosition(0, 0);
-    addChild(menu, kMenuZ);
+    game::addBackAndPlayAgain(*this, {kBackPicture, {leftEdgeX(), kBackY}}, {kPlayAgainPicture, kPlayAgainAt}, kMenuZ);
 }
 
 void SceneBermain2CepatTepat::playOpening() {

@@ -10,12 +10,10 @@
 #include "platform/actions/interval_actions.h"
 #include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
-#include "platform/menu/menu.h"
 #include "platform/particles/particle_explosion.h"
 #include "platform/store/key_value_store.h"
 #include "screens/placement.h"
 #include "screens/result_buttons.h"
-#include "screens/screen_button.h"
 #include "screens/skeleton_steps.h"
 
 using namespace eng::act;
@@ -165,17 +163,8 @@ void SceneBermain3BelanjaSayur::addPudo() {
 }
 
 void SceneBermain3BelanjaSayur::addButtons() {
-    eng::Ptr<eng::MenuItemSprite> back = screenButton(this, kBackPicture, &SceneBermain3BelanjaSayur::ButtonBackCallback,
-                                                      {leftEdgeX(kBackFromEdge), kBackY});
-    eng::Ptr<eng::MenuItemSprite> again =
-        screenButton(this, kPlayAgainPicture, &SceneBermain3BelanjaSayur::ButtonLagiCallback, kPlayAgainAt);
-    again->setVisible(false);
-    again->setOpacity(0);
-    buttonBack = back;
-    buttonLagi = again;
-    eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({back, again});
-    menu->setPosition(0, 0);
-    addChild(menu, kMenuZ);
+    game::addBackAndPlayAgain(*this, {kBackPicture, {leftEdgeX(kBackFromEdge), kBackY}},
+                              {kPlayAgainPicture, kPlayAgainAt}, kMenuZ);
 }
 
 void SceneBermain3BelanjaSayur::playOpening() {

@@ -10,10 +10,8 @@
 #include "platform/actions/interval_actions.h"
 #include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
-#include "platform/menu/menu.h"
 #include "screens/placement.h"
 #include "screens/result_buttons.h"
-#include "screens/screen_button.h"
 #include "screens/skeleton_steps.h"
 
 using namespace eng::act;
@@ -109,17 +107,7 @@ void SceneBermain4Memasak1Makan::addPictures() {
 }
 
 void SceneBermain4Memasak1Makan::addButtons() {
-    eng::Ptr<eng::MenuItemSprite> back =
-        screenButton(this, kBackPicture, &SceneBermain4Memasak1Makan::ButtonBackCallback, {leftEdgeX(), 715});
-    eng::Ptr<eng::MenuItemSprite> again =
-        screenButton(this, kLagiPicture, &SceneBermain4Memasak1Makan::ButtonLagiCallback, kLagiAt);
-    again->setVisible(false);
-    again->setOpacity(0);
-    buttonBack = back;
-    buttonLagi = again;
-    eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({back, again});
-    menu->setPosition(0, 0);
-    addChild(menu, kMenuZ);
+    game::addBackAndPlayAgain(*this, {kBackPicture, {leftEdgeX(), 715}}, {kLagiPicture, kLagiAt}, kMenuZ);
 }
 
 // The screen takes touches from the start.

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "platform/base/geometry.h"
 #include "platform/base/ref.h"
+#include "platform/menu/menu.h"
+#include "screens/screen_button.h"
 
 namespace eng {
 class Node;
@@ -13,6 +16,30 @@ class Scene;
 }  // namespace eng
 
 namespace game {
+
+struct ButtonAt {
+    const char* picture;
+    eng::Vec2 position;
+};
+
+// The back button and the play-again button, the latter hidden at opacity 0
+// until the result brings it back, in one menu at `z` on the screen. They call
+// the screen's ButtonBackCallback and ButtonLagiCallback and are kept as its
+// buttonBack and buttonLagi.
+template <typename Screen>
+void addBackAndPlayAgain(Screen& screen, ButtonAt back, ButtonAt playAgain, int z) {
+    eng::Ptr<eng::MenuItemSprite> backButton =
+        screenButton(&screen, back.picture, &Screen::ButtonBackCallback, back.position);
+    eng::Ptr<eng::MenuItemSprite> againButton =
+        screenButton(&screen, playAgain.picture, &Screen::ButtonLagiCallback, playAgain.position);
+    againButton->setVisible(false);
+    againButton->setOpacity(0);
+    screen.buttonBack = backButton;
+    screen.buttonLagi = againButton;
+    eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({backButton, againButton});
+    menu->setPosition(0, 0);
+    screen.addChild(menu, z);
+}
 
 // Seconds from the result until each part comes back.
 struct ResultButtonTimes {
