@@ -182,10 +182,11 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const QuadVertex (&corners)
     if (!vertices_.empty() && (texture != texture_ || blend != blend_ || vertices_.size() / 4 >= kMaxQuads)) flush();
     if (blend != blend_) {
         blend_ = blend;
-        if (blend == BlendMode::Additive) {
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        } else {
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        switch (blend) {
+            case BlendMode::Normal: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+            case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+            case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+            case BlendMode::PremultipliedAdditive: glBlendFunc(GL_ONE, GL_ONE); break;
         }
     }
     texture_ = texture;

@@ -16,7 +16,9 @@ class Node;
 class Texture2D;
 struct GlyphBitmap;
 
-enum class BlendMode { Normal, Additive };
+// Premultiplied: for pictures whose colours are already multiplied by their
+// alpha; the colour given with them must be premultiplied too.
+enum class BlendMode { Normal, Additive, Premultiplied, PremultipliedAdditive };
 enum class ClipSense { Inside, Outside };
 
 class Canvas {

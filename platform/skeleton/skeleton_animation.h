@@ -75,6 +75,8 @@ public:
     const std::vector<SetupQuad>& setupPose() const { return pose_; }
     // The picture of an atlas page (see SkeletonFiles::pageTexture); null for an empty skeleton.
     Texture2D* pageTexture(int page) const { return files_ ? files_->pageTexture(page) : nullptr; }
+    // The atlas says the page's colours are premultiplied by their alpha.
+    bool pagePremultiplied(int page) const;
 
     // --- test hooks ---
     struct PoseCalls {

@@ -25,6 +25,17 @@ void regionCoords(const AtlasRegion& region, const Texture2D& page, Vec2 (&uv)[4
     }
 }
 
+// A page saved with premultiplied alpha blends as such, with a premultiplied tint.
+BlendMode blendFor(bool additive, bool premultiplied) {
+    if (premultiplied) return additive ? BlendMode::PremultipliedAdditive : BlendMode::Premultiplied;
+    return additive ? BlendMode::Additive : BlendMode::Normal;
+}
+
+Color4B premultipliedColour(Color4B c) {
+    auto mul = [a = static_cast<unsigned>(c.a)](uint8_t v) { return static_cast<uint8_t>((v * a + 127) / 255); };
+    return {mul(c.r), mul(c.g), mul(c.b), c.a};
+}
+
 // Without any region to draw: the setup bounds as an outlined, lightly filled box.
 void boundsBox(const SkeletonAnimation& skeleton, Canvas& canvas) {
     const SkeletonData* data = skeleton.getSkeletonData();
@@ -63,6 +74,12 @@ void boundsBox(const SkeletonAnimation& skeleton, Canvas& canvas) {
 
 }  // namespace
 
+bool SkeletonAnimation::pagePremultiplied(int page) const {
+    const Atlas* atlas = getAtlas();
+    return atlas && page >= 0 && static_cast<size_t>(page) < atlas->pages.size() &&
+           atlas->pages[static_cast<size_t>(page)].premultipliedAlpha;
+}
+
 void SkeletonAnimation::draw(Canvas& canvas) const {
     if (!isLoaded()) return;
     const std::vector<SetupQuad>& quads = setupPose();
@@ -78,7 +95,9 @@ void SkeletonAnimation::draw(Canvas& canvas) const {
         Vec2 corners[4];
         for (int i = 0; i < 4; ++i) corners[i] = canvas.world().apply(quad.corners[static_cast<size_t>(i)]);
         const Color4B colour = tinted(quad.color, canvas.color(), canvas.opacity());
-        canvas.addWindowQuad(corners, uv, colour, page, quad.additive ? BlendMode::Additive : BlendMode::Normal);
+        const bool premultiplied = pagePremultiplied(quad.region->page);
+        canvas.addWindowQuad(corners, uv, premultiplied ? premultipliedColour(colour) : colour, page,
+                             blendFor(quad.additive, premultiplied));
     }
 }
 

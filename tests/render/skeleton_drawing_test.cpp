@@ -91,4 +91,38 @@ TEST_F(SkeletonDrawing, RegionsPackedTurnedOnTheirPageDrawUpright) {
     }
 }
 
+TEST_F(SkeletonDrawing, PremultipliedPagesBlendAsPremultipliedWithAPremultipliedTint) {
+    // Half-covered red saved premultiplied: (128, 0, 0) at alpha 128, over white.
+    std::vector<uint8_t> rgba(32 * 32 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 128, rgba[i + 1] = 0, rgba[i + 2] = 0, rgba[i + 3] = 128;
+    struct Case {
+        const char* what;
+        const char* slotColour;
+        bool pma;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        // 128 + 255 (1 - 0.5) in red, 255 (1 - 0.5) in green and blue.
+        {"premultiplied page", "ffffffff", true, {255, 127, 127}},
+        // The tint's alpha 0.5 scales all four channels: 64 + 255 (1 - 0.25), 255 (1 - 0.25).
+        {"premultiplied page, half-clear slot", "ffffff80", true, {255, 191, 191}},
+        // A straight page of the same bytes: 128 * 0.5 + 255 * 0.5.
+        {"straight page", "ffffffff", false, {191, 127, 127}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "soft" + std::to_string(n++);
+        art.page(name + ".png", 32, 32, rgba);
+        art.skeleton(name, onePictureSkeleton(c.slotColour),
+                     pageHeader(name + ".png", c.pma) + "pic\n  bounds: 4, 2, 20, 10\n");
+        scene->removeAllChildren();
+        colourLayer({255, 255, 255, 255}, {0, 0, 200, 100}, scene.get());
+        show(name);
+        draw();
+        EXPECT_THAT(at(60, 50), NearPixel(c.expected));
+        EXPECT_EQ(at(150, 50), kWhitePx) << "beside the picture";
+    }
+}
+
 }  // namespace
