@@ -86,7 +86,14 @@ struct GlyphSet::Face {
 
 GlyphSet::~GlyphSet() = default;
 
-Ptr<GlyphSet> GlyphSet::load(const std::string& fontFile, float size, int outlineWidth, std::string* error) {
+Ptr<GlyphSet> GlyphSet::load(const std::string& fontFile, float size, int outlineWidth, std::string* error,
+                             FontRefusal* refusal) {
+    auto refuse = [&](FontRefusal why, const char* text) {
+        if (error) *error = text;
+        if (refusal) *refusal = why;
+        return Ptr<GlyphSet>();
+    };
+    if (refusal) *refusal = FontRefusal::None;
     const CacheKey key{fontFile, size, outlineWidth, FileUtils::modificationTime(fontFile), FileUtils::fileSize(fontFile)};
     {
         std::lock_guard lock(cacheMutex());
@@ -94,14 +101,8 @@ Ptr<GlyphSet> GlyphSet::load(const std::string& fontFile, float size, int outlin
         if (it != cache().end()) return it->second;
     }
     auto bytes = FileUtils::readBytes(fontFile);
-    if (!bytes) {
-        if (error) *error = "font file not found";
-        return nullptr;
-    }
-    if (!(size > 0.0f) || !std::isfinite(size)) {
-        if (error) *error = "font size must be positive";
-        return nullptr;
-    }
+    if (!bytes) return refuse(FontRefusal::NotFound, "font file not found");
+    if (!(size > 0.0f) || !std::isfinite(size)) return refuse(FontRefusal::Unusable, "font size must be positive");
     Ptr<GlyphSet> set(new GlyphSet());
     set->fontFile_ = fontFile;
     set->size_ = size;
@@ -109,6 +110,7 @@ Ptr<GlyphSet> GlyphSet::load(const std::string& fontFile, float size, int outlin
     set->face_ = std::make_unique<Face>();
     set->face_->bytes = std::move(*bytes);
     // The set is released outside the FreeType lock when opening fails.
+    FontRefusal why = FontRefusal::Unusable;
     const char* failure = [&]() -> const char* {
         std::lock_guard lock(freetypeMutex());
         FT_Library lib = library();
@@ -116,9 +118,13 @@ Ptr<GlyphSet> GlyphSet::load(const std::string& fontFile, float size, int outlin
         Face& f = *set->face_;
         if (FT_New_Memory_Face(lib, f.bytes.data(), static_cast<FT_Long>(f.bytes.size()), 0, &f.face) != 0) {
             f.face = nullptr;
+            why = FontRefusal::NotAFont;
             return "not a font FreeType can read";
         }
-        if (!FT_IS_SCALABLE(f.face)) return "not a scalable font";
+        if (!FT_IS_SCALABLE(f.face)) {
+            why = FontRefusal::NotScalable;
+            return "not a scalable font";
+        }
         FT_Select_Charmap(f.face, FT_ENCODING_UNICODE);
         if (FT_Set_Char_Size(f.face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64.0f)), 72, 72) != 0)
             return "font cannot be set to this size";
@@ -130,10 +136,7 @@ Ptr<GlyphSet> GlyphSet::load(const std::string& fontFile, float size, int outlin
         }
         return nullptr;
     }();
-    if (failure) {
-        if (error) *error = failure;
-        return nullptr;
-    }
+    if (failure) return refuse(why, failure);
     std::lock_guard lock(cacheMutex());
     cache()[key] = set;
     return set;

@@ -31,10 +31,18 @@ struct Glyph {
     GlyphBitmap outline;  // empty without an outline
 };
 
+// The machine's own font, for text whose font cannot be used.
+inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Why a font was not loaded.
+enum class FontRefusal { None, NotFound, NotAFont, NotScalable, Unusable };
+
 class GlyphSet : public Ref {
 public:
-    // Null with *error set when the file is missing or is not a font.
-    static Ptr<GlyphSet> load(const std::string& fontFile, float size, int outlineWidth, std::string* error);
+    // Null with *error (and *refusal) set when the file is missing, is not a
+    // font, or is one FreeType cannot scale (bitmap and colour bitmap fonts).
+    static Ptr<GlyphSet> load(const std::string& fontFile, float size, int outlineWidth, std::string* error,
+                              FontRefusal* refusal = nullptr);
     ~GlyphSet() override;
 
     const std::string& fontFile() const { return fontFile_; }

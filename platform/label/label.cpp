@@ -44,8 +44,19 @@ Ptr<Label> Label::clone() const {
 
 void Label::loadFont() {
     std::string error;
-    glyphs_ = GlyphSet::load(fontFile_, fontSize_, outlineWidth_, &error);
-    if (!glyphs_) logWarning("label", "font \"" + fontFile_ + "\": " + error + "; the label draws nothing");
+    FontRefusal refusal = FontRefusal::None;
+    glyphs_ = GlyphSet::load(fontFile_, fontSize_, outlineWidth_, &error, &refusal);
+    if (glyphs_) return;
+    // A font that is there but cannot be scaled (a colour bitmap font, say)
+    // still leaves text to show: the machine's own font stands in.
+    if (refusal == FontRefusal::NotScalable) {
+        glyphs_ = GlyphSet::load(kDefaultFontFile, fontSize_, outlineWidth_, nullptr);
+        if (glyphs_) {
+            logWarning("label", "font \"" + fontFile_ + "\": " + error + "; the default font stands in");
+            return;
+        }
+    }
+    logWarning("label", "font \"" + fontFile_ + "\": " + error + "; the label draws nothing");
 }
 
 void Label::relayout() {

@@ -2,7 +2,10 @@
 // A TrueType label: text drawn with FreeType glyphs, optionally inside a box
 // with alignment and wrapping, with a text colour and an outline. A missing
 // or unreadable font is a warning: the label keeps its text and box, draws
-// nothing and measures 0 x 0 without a box.
+// nothing and measures 0 x 0 without a box. A font FreeType cannot scale is
+// a warning too, and the default font draws the text instead. Default-
+// ignorable characters (variation selectors, joiners) draw nothing and take
+// no room.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/label/code_points.h"
+
 namespace eng {
 namespace {
 
@@ -17,8 +19,11 @@ class Measurer {
 public:
     Measurer(const std::u32string& text, GlyphSet& glyphs) : text_(text), glyphs_(glyphs) {}
 
-    float advance(size_t i) { return glyphs_.glyph(text_[i]).advance; }
-    float kerning(size_t i) { return i == 0 ? 0.0f : glyphs_.kerning(text_[i - 1], text_[i]); }
+    float advance(size_t i) { return isDefaultIgnorable(text_[i]) ? 0.0f : glyphs_.glyph(text_[i]).advance; }
+    float kerning(size_t i) {
+        if (i == 0 || isDefaultIgnorable(text_[i]) || isDefaultIgnorable(text_[i - 1])) return 0.0f;
+        return glyphs_.kerning(text_[i - 1], text_[i]);
+    }
 
     // Width of [begin, end) without its trailing spaces.
     float width(size_t begin, size_t end) {
@@ -108,6 +113,7 @@ TextLayout layoutText(const std::u32string& text, GlyphSet* glyphs, Size box, Te
         if (hAlign == TextHAlignment::Right) x = area.width - outline - widths[k];
         const float baseline = blockTop - glyphs->ascender() - out.lineHeight * static_cast<float>(k);
         for (size_t i = l.begin; i < l.end; ++i) {
+            if (isDefaultIgnorable(text[i])) continue;  // nothing to see, no room taken
             if (i > l.begin) x += m.kerning(i);
             const Glyph& g = glyphs->glyph(text[i]);
             PlacedGlyph& p = out.glyphs[i];

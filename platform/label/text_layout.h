@@ -17,7 +17,7 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 struct PlacedGlyph {
     char32_t codepoint = 0;
-    const Glyph* glyph = nullptr;  // null for characters left off (a space at a wrap)
+    const Glyph* glyph = nullptr;  // null for characters left off (a space at a wrap, an ignorable one)
     Vec2 pen;                      // the glyph's origin on its baseline
     Rect box;                      // the picture, outline included
     int line = -1;

@@ -259,4 +259,46 @@ TEST_F(LabelTest, MissingOrBrokenFontsKeepTextAndBoxAndDrawNothing) {
     }
 }
 
+TEST_F(LabelTest, DefaultIgnorableCharactersDrawNothingAndTakeNoRoom) {
+    const float hh = Label::createWithTTF("HH", kDejaVuSans, 40)->getContentSize().width;
+    const char32_t ignorable[] = {0xFE0F, 0xFE00, 0x200D, 0x200B, 0x200E, 0x00AD, 0x2060, 0xFEFF, 0x180E, 0xE0041};
+    for (char32_t c : ignorable) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        auto label = Label::createWithTTF("H" + utf8::encode(c) + "H", kDejaVuSans, 40);
+        EXPECT_EQ(label->getContentSize().width, hh);
+        ASSERT_EQ(label->layout().glyphs.size(), 3u);
+        EXPECT_FALSE(label->layout().glyphs[1].placed());
+        EXPECT_NEAR(label->layout().glyphs[2].pen.x, hh / 2, 0.01f) << "the second H follows the first at once";
+    }
+    // A symbol asked for in its picture form looks like the symbol alone.
+    const std::string smile = utf8::encode(0x263A);
+    EXPECT_EQ(Label::createWithTTF(smile + utf8::encode(0xFE0F), kDejaVuSans, 40)->getContentSize(),
+              Label::createWithTTF(smile, kDejaVuSans, 40)->getContentSize());
+    // Characters that merely lack a glyph still take their box's room.
+    EXPECT_GT(Label::createWithTTF("H" + utf8::encode(0xE000) + "H", kDejaVuSans, 40)->getContentSize().width, hh);
+}
+
+// A one-glyph bitmap font: FreeType reads it but cannot scale it.
+constexpr const char* kBitmapFont =
+    "STARTFONT 2.1\nFONT -test-block-medium-r-normal--8-80-75-75-c-80-iso10646-1\nSIZE 8 75 75\n"
+    "FONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT 8\nFONT_DESCENT 0\n"
+    "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 1\n"
+    "STARTCHAR H\nENCODING 72\nSWIDTH 1000 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n"
+    "FF\nFF\nFF\nFF\nFF\nFF\nFF\nFF\nENDCHAR\nENDFONT\n";
+
+TEST_F(LabelTest, AFontThatCannotBeScaledIsRefusedAndTheDefaultFontStandsIn) {
+    writeAsset("fonts/Blocks.bdf", kBitmapFont);
+    std::string error;
+    FontRefusal refusal = FontRefusal::None;
+    EXPECT_FALSE(GlyphSet::load("fonts/Blocks.bdf", 24, 0, &error, &refusal));
+    EXPECT_EQ(refusal, FontRefusal::NotScalable) << error;
+
+    auto label = Label::createWithTTF("Hebat kamu", "fonts/Blocks.bdf", 24);
+    EXPECT_EQ(warningsMentioning("fonts/Blocks.bdf", "default font"), 1);
+    EXPECT_TRUE(label->hasFont());
+    EXPECT_EQ(label->getFontFile(), "fonts/Blocks.bdf");
+    EXPECT_EQ(label->getContentSize(), Label::createWithTTF("Hebat kamu", kDefaultFontFile, 24)->getContentSize());
+    EXPECT_TRUE(label->layout().glyphs[0].placed());
+}
+
 }  // namespace
