@@ -19,7 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (b.parent < -1 || b.parent >= bones) __builtin_trap();
     for (const eng::SlotData& s : skeleton->slots)
         if (s.bone < 0 || s.bone >= bones) __builtin_trap();
-    for (const eng::RegionAttachmentData& r : skeleton->regions)
+    const auto attachments = static_cast<int>(skeleton->attachments.size());
+    for (const eng::AttachmentData& r : skeleton->attachments) {
         if (r.slot < 0 || r.slot >= slots) __builtin_trap();
+        if (r.deformSource < 0 || r.deformSource >= attachments) __builtin_trap();
+        for (uint16_t t : r.triangles)
+            if (t >= r.vertices.count) __builtin_trap();
+        for (size_t i = 0; i < r.vertices.bones.size(); i += static_cast<size_t>(r.vertices.bones[i]) + 1)
+            for (int k = 1; k <= r.vertices.bones[i]; ++k)
+                if (r.vertices.bones[i + static_cast<size_t>(k)] >= bones) __builtin_trap();
+    }
+    for (const eng::IkConstraintData& c : skeleton->ik)
+        for (int b : c.bones)
+            if (b < 0 || b >= bones) __builtin_trap();
     return 0;
 }

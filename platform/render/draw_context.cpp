@@ -34,6 +34,20 @@ void DrawContext::addWindowQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], C
     batch_.add(glTexture(texture), blend, quad);
 }
 
+void DrawContext::addWindowTriangles(const Vec2* corners, const Vec2* uv, const uint16_t* indices, size_t indexCount,
+                                     Color4B c, const Texture2D* texture, BlendMode blend) {
+    const GLuint gl = glTexture(texture);
+    // The batch draws quads: a triangle is one whose last corner repeats.
+    for (size_t t = 0; t + 2 < indexCount; t += 3) {
+        QuadVertex quad[4];
+        for (int k = 0; k < 4; ++k) {
+            const uint16_t i = indices[t + static_cast<size_t>(k < 3 ? k : 2)];
+            quad[k] = {corners[i].x, corners[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a};
+        }
+        batch_.add(gl, blend, quad);
+    }
+}
+
 void DrawContext::addGlyph(const GlyphBitmap& bitmap, Rect local, Color4B color) {
     GlyphAtlas::Slot slot;
     // A full atlas starts over: what was drawn from it goes out first.

@@ -28,6 +28,8 @@ public:
                  BlendMode blend) override;
     void addWindowQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color, const Texture2D* texture,
                        BlendMode blend) override;
+    void addWindowTriangles(const Vec2* corners, const Vec2* uv, const uint16_t* indices, size_t indexCount, Color4B color,
+                            const Texture2D* texture, BlendMode blend) override;
     void addGlyph(const GlyphBitmap& bitmap, Rect local, Color4B color) override;
 
     void visit(const Node& node, const AffineTransform& parentToWindow) override;

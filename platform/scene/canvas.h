@@ -5,6 +5,7 @@
 // the drawing of subtrees. While a node draws, the canvas holds that node's
 // window transform and its displayed colour and opacity.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -43,6 +44,9 @@ public:
     // A quad given by its window corners (bottom left, bottom right, top right, top left).
     virtual void addWindowQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color, const Texture2D* texture,
                                BlendMode blend) = 0;
+    // Triangles given by window corners and three indexes each (meshes).
+    virtual void addWindowTriangles(const Vec2* corners, const Vec2* uv, const uint16_t* indices, size_t indexCount,
+                                    Color4B color, const Texture2D* texture, BlendMode blend) = 0;
     // A glyph's coverage in one colour over a rectangle of the node's space.
     virtual void addGlyph(const GlyphBitmap& bitmap, Rect local, Color4B color) = 0;
 

@@ -34,9 +34,16 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std:
     std::string error;
     files_ = loadSkeletonFiles(jsonFile, atlasFile, &error);
     if (!files_) logWarning(kTag, error + "; an empty skeleton stands in");
-    // The pose is never animated, so it depends on the files and the data scale only.
-    pose_ = files_ ? setupPoseQuads(*files_, dataScale_) : std::vector<SetupQuad>{};
-    return files_ != nullptr;
+    regionOf_.clear();
+    setupPieces_.clear();
+    poseStale_ = true;
+    if (!files_) return false;
+    for (const AttachmentData& a : files_->data.attachments) regionOf_.push_back(files_->atlas.findRegion(a.path));
+    SkeletonPose setup;
+    setup.setToSetup(files_->data);
+    setup.updateWorld(files_->data);
+    skeletonGeometry(files_->data, regionOf_, setup, dataScale_, setupPieces_);
+    return true;
 }
 
 const AnimationData* SkeletonAnimation::animationFor(int trackIndex, const std::string& name, const char* call) const {
@@ -50,17 +57,26 @@ const AnimationData* SkeletonAnimation::animationFor(int trackIndex, const std::
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
+    poseStale_ = true;
     const AnimationData* anim = animationFor(trackIndex, name, "setAnimation");
     return anim ? state_.setAnimation(trackIndex, anim->name, anim->duration, loop) : nullptr;
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
+    poseStale_ = true;
     const AnimationData* anim = animationFor(trackIndex, name, "addAnimation");
     return anim ? state_.addAnimation(trackIndex, anim->name, anim->duration, loop, delay) : nullptr;
 }
 
-void SkeletonAnimation::clearTracks() { state_.clearTracks(); }
-void SkeletonAnimation::clearTrack(int trackIndex) { state_.clearTrack(trackIndex); }
+void SkeletonAnimation::clearTracks() {
+    state_.clearTracks();
+    poseStale_ = true;
+}
+
+void SkeletonAnimation::clearTrack(int trackIndex) {
+    state_.clearTrack(trackIndex);
+    poseStale_ = true;
+}
 
 void SkeletonAnimation::setTrackStartListener(TrackEntry* entry, TrackListener listener) {
     if (entry && !entry->isDiscarded()) entry->setStartListener(std::move(listener));
@@ -82,6 +98,38 @@ Rect SkeletonAnimation::getBoundingBox() const {
     return nodeToParentTransform().applyToRect(scaled);
 }
 
+void SkeletonAnimation::workOutPose() const {
+    const SkeletonData& data = files_->data;
+    pose_.setToSetup(data);
+    // Later tracks over earlier ones; an entry still waiting out its delay shows nothing yet.
+    for (int track = 0; track < state_.trackCount(); ++track) {
+        const TrackEntry* entry = state_.current(track);
+        if (!entry || entry->getTrackTime() < 0.0f) continue;
+        if (const AnimationData* anim = data.findAnimation(entry->getAnimationName()))
+            pose_.apply(data, *anim, entry->getAnimationTime());
+    }
+    pose_.updateWorld(data);
+    skeletonGeometry(data, regionOf_, pose_, dataScale_, posed_);
+    poseStale_ = false;
+}
+
+const std::vector<PosedPiece>& SkeletonAnimation::currentPose() const {
+    if (!files_) return setupPieces_;  // empty
+    if (poseStale_) workOutPose();
+    return posed_;
+}
+
+const SkeletonPose& SkeletonAnimation::currentBones() const {
+    if (files_ && poseStale_) workOutPose();
+    return pose_;
+}
+
+Rect SkeletonAnimation::getPosedBounds() const {
+    const Rect b = piecesBounds(currentPose());
+    if (b.isEmpty()) return Rect(getPosition(), Size{});
+    return nodeToParentTransform().applyToRect(b);
+}
+
 void SkeletonAnimation::onEnter() {
     Node::onEnter();
     scheduleUpdate();
@@ -96,6 +144,7 @@ void SkeletonAnimation::update(float dt) {
     const Ptr<SkeletonAnimation> keep(this);  // a listener may remove or reload the node
     std::vector<TrackEvent> events;
     state_.update(static_cast<double>(dt) * timeScale_, events);
+    poseStale_ = true;
     for (const TrackEvent& e : events) {
         if (e.entry->isDiscarded()) continue;
         // Copied: the listener may replace itself or clear the tracks.

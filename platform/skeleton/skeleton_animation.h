@@ -3,7 +3,8 @@
 // creation scale is a data scale: it scales the bounds (and the drawing),
 // separately from the node's own scale; the content size stays (0, 0).
 // Animations play on tracks (see AnimationState); the node advances them in
-// its own per-frame update, which starts when it enters the running scene.
+// its own per-frame update, which starts when it enters the running scene,
+// and draws the pose its tracks give (later tracks over earlier ones).
 // A missing or broken file is a warning and leaves an empty skeleton: no
 // animations, empty bounds.
 
@@ -12,7 +13,8 @@
 
 #include "platform/scene/node.h"
 #include "platform/skeleton/animation_state.h"
-#include "platform/skeleton/setup_pose.h"
+#include "platform/skeleton/skeleton_geometry.h"
+#include "platform/skeleton/skeleton_pose.h"
 #include "platform/skeleton/skeleton_files.h"
 
 namespace eng {
@@ -44,7 +46,8 @@ public:
     void setTrackStartListener(TrackEntry* entry, TrackListener listener);
     void setTrackCompleteListener(TrackEntry* entry, TrackListener listener);
 
-    // The pose is not animated, so these are recorded only.
+    // The pose is worked out from the setup pose and the tracks whenever it is
+    // drawn, so these are recorded only.
     void setToSetupPose();
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
@@ -55,6 +58,9 @@ public:
 
     // The header bounds times the data scale, through the node's transform.
     Rect getBoundingBox() const override;
+    // Around what the current pose draws, through the node's transform; at
+    // the node's position, empty, when it draws nothing.
+    Rect getPosedBounds() const;
 
     void update(float dt) override;
     void onEnter() override;
@@ -71,8 +77,11 @@ public:
     bool hasAnimation(const std::string& name) const;
     // Seconds; -1 for an unknown name.
     float getAnimationDuration(const std::string& name) const;
-    // Node space (data scale applied), for the renderer; worked out once per load.
-    const std::vector<SetupQuad>& setupPose() const { return pose_; }
+    // Node space (data scale applied); the setup pose is worked out once per load.
+    const std::vector<PosedPiece>& setupPose() const { return setupPieces_; }
+    // The pose of the current track entries, worked out again after the tracks change.
+    const std::vector<PosedPiece>& currentPose() const;
+    const SkeletonPose& currentBones() const;
     // The picture of an atlas page (see SkeletonFiles::pageTexture); null for an empty skeleton.
     Texture2D* pageTexture(int page) const { return files_ ? files_->pageTexture(page) : nullptr; }
     // The atlas says the page's colours are premultiplied by their alpha.
@@ -98,12 +107,20 @@ private:
     SkeletonAnimation() = default;
     const AnimationData* animationFor(int trackIndex, const std::string& name, const char* call) const;
     void record(TrackEvent::Kind kind, const TrackEntry& entry);
+    void workOutPose() const;
+    void drawPieces(Canvas& canvas, const std::vector<PosedPiece>& pieces, size_t begin, size_t end) const;
+    void drawStencil(Canvas& canvas, const PosedPiece& clip) const;
+    void drawPicture(Canvas& canvas, const PosedPiece& piece) const;
 
     std::string jsonFile_;
     std::string atlasFile_;
     float dataScale_ = 1.0f;
     Ptr<SkeletonFiles> files_;
-    std::vector<SetupQuad> pose_;
+    std::vector<const AtlasRegion*> regionOf_;  // per attachment
+    std::vector<PosedPiece> setupPieces_;
+    mutable SkeletonPose pose_;
+    mutable std::vector<PosedPiece> posed_;
+    mutable bool poseStale_ = true;
     AnimationState state_;
     float timeScale_ = 1.0f;
     PoseCalls poseCalls_;

@@ -12,19 +12,6 @@ namespace {
 // A font of the machine's own for the name on a skeleton drawn as a box.
 constexpr const char* kBoxFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// The region's corners on its page, in the order of the picture's corners
-// (lower left, lower right, upper right, upper left).
-void regionCoords(const AtlasRegion& region, const Texture2D& page, Vec2 (&uv)[4]) {
-    const float w = static_cast<float>(page.getPixelsWide());
-    const float h = static_cast<float>(page.getPixelsHigh());
-    const auto rw = static_cast<float>(region.width), rh = static_cast<float>(region.height);
-    const Vec2 picture[4] = {{0, rh}, {rw, rh}, {rw, 0}, {0, 0}};  // from the picture's top left
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = pagePixel(region, picture[i]);
-        uv[i] = {p.x / w, p.y / h};
-    }
-}
-
 // A page saved with premultiplied alpha blends as such, with a premultiplied tint.
 BlendMode blendFor(bool additive, bool premultiplied) {
     if (premultiplied) return additive ? BlendMode::PremultipliedAdditive : BlendMode::Premultiplied;
@@ -82,22 +69,65 @@ bool SkeletonAnimation::pagePremultiplied(int page) const {
 
 void SkeletonAnimation::draw(Canvas& canvas) const {
     if (!isLoaded()) return;
-    const std::vector<SetupQuad>& quads = setupPose();
-    if (quads.empty()) {
+    const std::vector<PosedPiece>& pieces = currentPose();
+    const bool drawsPictures = std::any_of(pieces.begin(), pieces.end(),
+                                           [](const PosedPiece& p) { return p.kind == PosedPiece::Kind::Picture; });
+    if (!drawsPictures && setupPose().empty()) {
         boundsBox(*this, canvas);
         return;
     }
-    for (const SetupQuad& quad : quads) {
-        const Texture2D* page = quad.region ? pageTexture(quad.region->page) : nullptr;
-        if (!page || !page->hasPixels()) continue;
-        Vec2 uv[4];
-        regionCoords(*quad.region, *page, uv);
-        Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = canvas.world().apply(quad.corners[static_cast<size_t>(i)]);
-        const Color4B colour = tinted(quad.color, canvas.color(), canvas.opacity());
-        const bool premultiplied = pagePremultiplied(quad.region->page);
-        canvas.addWindowQuad(corners, uv, premultiplied ? premultipliedColour(colour) : colour, page,
-                             blendFor(quad.additive, premultiplied));
+    drawPieces(canvas, pieces, 0, pieces.size());
+}
+
+// Pictures in order; a clip draws its polygon into the stencil and the pieces
+// up to its end inside it.
+void SkeletonAnimation::drawPieces(Canvas& canvas, const std::vector<PosedPiece>& pieces, size_t begin,
+                                   size_t end) const {
+    for (size_t i = begin; i < end; ++i) {
+        const PosedPiece& piece = pieces[i];
+        if (piece.kind == PosedPiece::Kind::ClipStart) {
+            size_t close = i + 1;
+            while (close < end && pieces[close].kind != PosedPiece::Kind::ClipEnd) ++close;
+            canvas.clip([&] { drawStencil(canvas, piece); }, ClipSense::Inside, 1.0f,
+                        [&] { drawPieces(canvas, pieces, i + 1, close); });
+            i = close;
+            continue;
+        }
+        if (piece.kind == PosedPiece::Kind::Picture) drawPicture(canvas, piece);
+    }
+}
+
+void SkeletonAnimation::drawStencil(Canvas& canvas, const PosedPiece& clip) const {
+    thread_local std::vector<Vec2> corners, uv;
+    corners.resize(clip.points.size());
+    uv.assign(clip.points.size(), Vec2{});
+    for (size_t k = 0; k < corners.size(); ++k) corners[k] = canvas.world().apply(clip.points[k]);
+    canvas.addWindowTriangles(corners.data(), uv.data(), clip.triangles.data(), clip.triangles.size(),
+                              {255, 255, 255, 255}, nullptr, BlendMode::Normal);
+}
+
+void SkeletonAnimation::drawPicture(Canvas& canvas, const PosedPiece& piece) const {
+    const Texture2D* page = pageTexture(piece.region->page);
+    if (!page || !page->hasPixels()) return;
+    const float w = static_cast<float>(page->getPixelsWide()), h = static_cast<float>(page->getPixelsHigh());
+    thread_local std::vector<Vec2> corners, uv;
+    corners.resize(piece.points.size());
+    uv.resize(piece.points.size());
+    for (size_t k = 0; k < corners.size(); ++k) {
+        corners[k] = canvas.world().apply(piece.points[k]);
+        uv[k] = {piece.pagePixels[k].x / w, piece.pagePixels[k].y / h};
+    }
+    const Color4B tint = tinted(piece.color, canvas.color(), canvas.opacity());
+    const bool premultiplied = pagePremultiplied(piece.region->page);
+    const Color4B colour = premultiplied ? premultipliedColour(tint) : tint;
+    const BlendMode blend = blendFor(piece.additive, premultiplied);
+    if (piece.triangles.empty()) {
+        const Vec2 quadCorners[4] = {corners[0], corners[1], corners[2], corners[3]};
+        const Vec2 quadUv[4] = {uv[0], uv[1], uv[2], uv[3]};
+        canvas.addWindowQuad(quadCorners, quadUv, colour, page, blend);
+    } else {
+        canvas.addWindowTriangles(corners.data(), uv.data(), piece.triangles.data(), piece.triangles.size(), colour,
+                                  page, blend);
     }
 }
 

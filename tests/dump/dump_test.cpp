@@ -10,6 +10,10 @@
 
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
+#include "platform/files/file_utils.h"
+#include "platform/scene/director.h"
+#include "platform/scene/scene.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/net/net_log.h"
 #include "platform/store/key_value_store.h"
 #include "tools/tovika/dump.h"
@@ -97,6 +101,50 @@ TEST_F(DumpTest, EachRequestSaysHowItEnded) {
         EXPECT_STREQ(requests[static_cast<rapidjson::SizeType>(i)]["outcome"].GetString(), cases[i].shown);
     }
     EXPECT_STREQ(requests[static_cast<rapidjson::SizeType>(std::size(cases))]["outcome"].GetString(), "under way");
+}
+
+// Finds the first node of a type, depth first.
+const rapidjson::Value* findNode(const rapidjson::Value& node, const char* type) {
+    if (std::string(node["type"].GetString()) == type) return &node;
+    for (const auto& child : node["children"].GetArray())
+        if (const rapidjson::Value* found = findNode(child, type)) return found;
+    return nullptr;
+}
+
+eng::Rect rectOf(const rapidjson::Value& box) {
+    return {box[0].GetFloat(), box[1].GetFloat(), box[2].GetFloat(), box[3].GetFloat()};
+}
+
+TEST_F(DumpTest, ASkeletonShowsTheBoxAroundItsPoseBesideItsHeaderBounds) {
+    eng::FileUtils::setAssetRoot(TOVIKA_BUILT_ASSETS);
+    auto& director = eng::Director::instance();
+    auto view = eng::GLView::create("test", {1024, 768});
+    view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::FixedHeight);
+    director.setOpenGLView(view);
+    auto scene = eng::Scene::create();
+    director.runWithScene(scene);
+    auto skeleton = eng::SkeletonAnimation::createWithJsonFile("spine/Tomat.json", "spine/Tomat.atlas", 0.5f);
+    skeleton->setPosition(300, 100);
+    scene->addChild(skeleton);
+    director.mainLoop();
+
+    // The setup pose fills the header bounds exactly.
+    const rapidjson::Document still = parsedDump();
+    const rapidjson::Value* node = findNode(still["nodes"], "Skeleton");
+    ASSERT_NE(node, nullptr);
+    const eng::Rect box = rectOf((*node)["box"]), posed = rectOf((*node)["posedBox"]);
+    EXPECT_EQ(box, eng::Rect(205, 100, 190, 190));
+    EXPECT_NEAR(posed.minX(), box.minX(), 1e-3);
+    EXPECT_NEAR(posed.size.width, box.size.width, 1e-3);
+
+    // Halfway through the idle sway the picture is turned and grown; the hit box stays.
+    skeleton->setAnimation(0, "IdleTomat", true);
+    for (int i = 0; i < 60; ++i) director.mainLoop();
+    const rapidjson::Document swaying = parsedDump();
+    node = findNode(swaying["nodes"], "Skeleton");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(rectOf((*node)["box"]), box);
+    EXPECT_GT(rectOf((*node)["posedBox"]).size.width, box.size.width + 5);
 }
 
 }  // namespace

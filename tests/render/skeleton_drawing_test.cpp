@@ -125,4 +125,53 @@ TEST_F(SkeletonDrawing, PremultipliedPagesBlendAsPremultipliedWithAPremultiplied
     }
 }
 
+TEST_F(SkeletonDrawing, MeshesDrawTheirTrianglesWithThePartOfThePictureTheirCoordinatesName) {
+    // A four-vertex mesh over the whole 20 x 10 rectangle showing only the
+    // picture's left half (u up to 0.5, v down): red above, green below.
+    const std::string mesh = R"({"skeleton":{"spine":"3.8.99","x":-10,"y":-5,"width":20,"height":10},
+        "bones":[{"name":"root"}],
+        "slots":[{"name":"pic","bone":"root","attachment":"pic"}],
+        "skins":{"default":{"pic":{"pic":{"type":"mesh","width":20,"height":10,
+            "uvs":[0,1, 0.5,1, 0.5,0, 0,0],"vertices":[-10,-5, 10,-5, 10,5, -10,5],"triangles":[0,1,2, 0,2,3]}}}},
+        "animations":{}})";
+    int n = 0;
+    for (int degrees : {0, 90}) {
+        SCOPED_TRACE(degrees);
+        const std::string name = "mesh" + std::to_string(n++);
+        art.page(name + ".png", 32, 32, quadrantPage(degrees));
+        art.skeleton(name, mesh, pageHeader(name + ".png", false) + "pic\n  bounds: 4, 2, 20, 10\n  rotate: " +
+                                     std::to_string(degrees) + "\n");
+        scene->removeAllChildren();
+        show(name);
+        draw();
+        EXPECT_EQ(at(30, 60), kRedPx);
+        EXPECT_EQ(at(90, 60), kRedPx);
+        EXPECT_EQ(at(30, 40), kGreenPx);
+        EXPECT_EQ(at(90, 40), kGreenPx);
+        EXPECT_EQ(at(150, 50), (Pixel{0, 0, 0}));
+    }
+}
+
+TEST_F(SkeletonDrawing, AClippingPolygonKeepsTheSlotsUpToItsEndInsideIt) {
+    // An L: the whole lower half and the upper left quarter of the picture.
+    const std::string clipped = R"({"skeleton":{"spine":"3.8.99","x":-10,"y":-5,"width":20,"height":10},
+        "bones":[{"name":"root"}],
+        "slots":[{"name":"clip","bone":"root","attachment":"clip"},{"name":"pic","bone":"root","attachment":"pic"},
+                 {"name":"after","bone":"root","attachment":"pic"}],
+        "skins":{"default":{"clip":{"clip":{"type":"clipping","end":"pic","vertexCount":6,
+                                            "vertices":[-10,-5, 10,-5, 10,0, 0,0, 0,5, -10,5]}},
+                            "pic":{"pic":{"width":20,"height":10}},
+                            "after":{"pic":{"x":30,"width":20,"height":10}}}},
+        "animations":{}})";
+    art.page("clipped.png", 32, 32, quadrantPage(0));
+    art.skeleton("clipped", clipped, pageHeader("clipped.png", false) + "pic\n  bounds: 4, 2, 20, 10\n");
+    show("clipped");
+    draw();
+    EXPECT_EQ(at(30, 60), kRedPx) << "inside, top left";
+    EXPECT_EQ(at(90, 60), (Pixel{0, 0, 0})) << "outside the L, top right";
+    EXPECT_EQ(at(30, 40), kGreenPx) << "inside, bottom left";
+    EXPECT_EQ(at(90, 40), kWhitePx) << "inside, bottom right";
+    EXPECT_EQ(at(190, 60), kBluePx) << "a slot after the clip's end is not clipped";
+}
+
 }  // namespace

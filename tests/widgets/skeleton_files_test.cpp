@@ -82,10 +82,10 @@ TEST_F(SkeletonFilesTest, PromotionFolderAndNewerAtlasLayout) {
     const auto quads = node->setupPose();
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0].region, region);
-    EXPECT_NEAR(quads[0].corners[0].x, -40, 1e-3);
-    EXPECT_NEAR(quads[0].corners[0].y, 5, 1e-3);
-    EXPECT_NEAR(quads[0].corners[2].x, 40, 1e-3);
-    EXPECT_NEAR(quads[0].corners[2].y, 185, 1e-3);
+    EXPECT_NEAR(quads[0].points[0].x, -40, 1e-3);
+    EXPECT_NEAR(quads[0].points[0].y, 5, 1e-3);
+    EXPECT_NEAR(quads[0].points[2].x, 40, 1e-3);
+    EXPECT_NEAR(quads[0].points[2].y, 185, 1e-3);
     EXPECT_EQ(quads[0].color.a, 0x80);
 }
 
@@ -113,6 +113,12 @@ TEST_F(SkeletonFilesTest, BadFilesGiveAnEmptySkeletonAndAWarning) {
         {"bones an object", "{" + header + R"(, "bones": { "root": {} } })", kHeroAtlas, true, "\"bones\" is not"},
         {"slot on a missing bone", replaced(kHeroJson, "\"bone\": \"body\"", "\"bone\": \"arm\""), kHeroAtlas, true,
          "\"arm\""},
+        {"mesh coordinates not numbers", replaced(kHeroJson, "\"uvs\": [0, 0]", "\"uvs\": [\"0\", 0]"), kHeroAtlas, true,
+         "\"uvs\""},
+        {"bone inheritance not a word", replaced(kHeroJson, "\"y\": 20 }", "\"y\": 20, \"transform\": 3 }"), kHeroAtlas,
+         true, "\"transform\" is not a string"},
+        {"IK target not a bone", replaced(kHeroJson, "\"slots\":", "\"ik\": [ { \"name\": \"aim\", \"bones\": [\"body\"], \"target\": \"hand\" } ], \"slots\":"),
+         kHeroAtlas, true, "\"hand\" is not a bone"},
         {"atlas page missing", kHeroJson, kHeroAtlas, false, "hero.png"},
         {"atlas value unreadable", kHeroJson, replaced(kHeroAtlas, "xy: 2, 2", "xy: two, 2"), true, "\"xy\""},
         {"atlas without pages", kHeroJson, "\n\n", true, "no page"},

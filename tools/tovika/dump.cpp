@@ -27,12 +27,6 @@ using Allocator = Document::AllocatorType;
 
 Value text(const std::string& s, Allocator& a) { return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a); }
 
-Value box(const eng::Rect& r, Allocator& a) {
-    Value out(rapidjson::kArrayType);
-    out.PushBack(r.minX(), a).PushBack(r.minY(), a).PushBack(r.size.width, a).PushBack(r.size.height, a);
-    return out;
-}
-
 Value nodeTree(const eng::Node& node, Allocator& a) {
     Value out(rapidjson::kObjectType);
     out.AddMember("type", text(node.kind(), a), a);
@@ -43,9 +37,7 @@ Value nodeTree(const eng::Node& node, Allocator& a) {
     out.AddMember("visible", node.isVisible(), a);
     out.AddMember("opacity", node.getOpacity(), a);
     // The own content rectangle in window points: through the parent's world transform.
-    const eng::Node* parent = node.getParent();
-    const eng::Rect own = node.getBoundingBox();
-    out.AddMember("box", box(parent ? parent->nodeToWorldTransform().applyToRect(own) : own, a), a);
+    out.AddMember("box", boxValue(inWindow(node, node.getBoundingBox()), a), a);
     Value children(rapidjson::kArrayType);
     for (const eng::Node* child : node.childrenInDrawOrder()) children.PushBack(nodeTree(*child, a), a);
     out.AddMember("children", children, a);

@@ -70,6 +70,17 @@ Value webView(const eng::WebView& view, Allocator& a) {
 
 }  // namespace
 
+Value boxValue(const eng::Rect& r, Allocator& a) {
+    Value out(rapidjson::kArrayType);
+    out.PushBack(r.minX(), a).PushBack(r.minY(), a).PushBack(r.size.width, a).PushBack(r.size.height, a);
+    return out;
+}
+
+eng::Rect inWindow(const eng::Node& node, const eng::Rect& inParent) {
+    const eng::Node* parent = node.getParent();
+    return parent ? parent->nodeToWorldTransform().applyToRect(inParent) : inParent;
+}
+
 void addNodeDetails(const eng::Node& node, Value& out, Allocator& a) {
     if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node)) {
         out.AddMember("picture", text(sprite->getPictureName(), a), a);
@@ -82,6 +93,8 @@ void addNodeDetails(const eng::Node& node, Value& out, Allocator& a) {
     } else if (const auto* skeleton = dynamic_cast<const eng::SkeletonAnimation*>(&node)) {
         out.AddMember("skeleton", text(skeleton->getJsonFile(), a), a);
         out.AddMember("animations", animations(*skeleton, a), a);
+        // Hit tests use the header bounds ("box"); this is what the pose draws.
+        out.AddMember("posedBox", boxValue(inWindow(node, skeleton->getPosedBounds()), a), a);
     } else if (const auto* timer = dynamic_cast<const eng::ProgressTimer*>(&node)) {
         const eng::Sprite* bar = timer->getSprite();
         out.AddMember("picture", text(bar ? bar->getPictureName() : std::string(), a), a);
