@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/headless_driver.h"
+#include "headless_game.h"
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/render/egl_headless.h"
@@ -97,37 +97,16 @@ private:
 };
 
 // The game started headless and driven to its busiest screen, drawn by the renderer.
-struct Game {
-    std::unique_ptr<eng::HeadlessGLContext> context;
-    eng::Renderer renderer;
-    driver::HeadlessDriver driver;
+struct Game : HeadlessGame {
     std::string screen;
-    std::string error;
 
-    Game() {
-        eng::setLogEcho(eng::LogEcho::Silent);
-        driver::LaunchOptions launch;
-        launch.framePixels = kFrame;
-        launch.assetRoot = driver::builtAssetRoot();
-        launch.writablePath = "/tmp/tovika-bench-render/";
-        launch.beforeLaunch = [this] {
-            auto made = eng::HeadlessGLContext::create(kFrame, eng::Application::contextAttributes());
-            if (!made.ok()) return made.status();
-            context = std::move(made.value());
-            return renderer.init();
-        };
-        if (eng::Status started = driver.start(launch); !started.ok()) {
-            error = started.message();
-            return;
-        }
-        // The intro leads to the main menu; drawing is left off on the way there.
-        driver.runUntil([this] { return driver.screenClassName() == "SceneMenu"; }, 60 * 60);
+    Game() : HeadlessGame(kFrame, "/tmp/tovika-bench-render/") {
+        if (!ok()) return;
         driver.runSeconds(2.0);
         screen = driver.screenClassName();
         renderer.attach(eng::Director::instance());
     }
     ~Game() { renderer.detach(eng::Director::instance()); }
-    bool ok() const { return context && error.empty(); }
 
     void drawFrame() {
         renderer.drawFrame(eng::Director::instance());
