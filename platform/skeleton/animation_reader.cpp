@@ -6,6 +6,8 @@
 // Timelines of bones, slots and constraints the skeleton lacks, and kinds
 // this reader does not know, are left out.
 
+#include <cmath>
+
 #include "platform/base/printable_input.h"
 #include "platform/skeleton/json_reader.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -30,14 +32,23 @@ bool keyTime(Reader& r, const Value& key, std::vector<float>& times, const std::
     return true;
 }
 
+// What a timeline's key values are.
+enum class KeyValues {
+    AsWritten,
+    Progress,       // 0 to 1 through each span (deform keys)
+    ShortestTurns,  // angles of the older layout, which turn the short way between keys
+};
+
 class KeyReader {
 public:
     KeyReader(Reader& r, bool newer) : r_(r), newer_(newer) {}
+    bool newer() const { return newer_; }
 
-    // Keys of `width` values; progress: the values run 0 to 1 in each span (deform keys).
+    // Keys of one value per name (or of progress alone).
     bool curveKeys(const Value& keys, const std::vector<ValueName>& names, CurveKeys& out, const std::string& where,
-                   bool progress = false) {
-        return each(keys, progress ? 1 : static_cast<int>(names.size()), out, where, progress, [&](const Value& key) {
+                   KeyValues kind = KeyValues::AsWritten) {
+        const bool progress = kind == KeyValues::Progress;
+        return each(keys, progress ? 1 : static_cast<int>(names.size()), out, where, kind, [&](const Value& key) {
             if (progress) {
                 out.values.push_back(0.0f);
                 return true;
@@ -56,7 +67,7 @@ public:
 
     // Colour keys: "color" as hex, or (alpha alone) a "value".
     bool colourKeys(const Value& keys, int width, CurveKeys& out, const std::string& where) {
-        return each(keys, width, out, where, false, [&](const Value& key) {
+        return each(keys, width, out, where, KeyValues::AsWritten, [&](const Value& key) {
             if (width == 1) {
                 float alpha = 1;
                 if (!r_.number(key, "value", alpha, where)) return false;
@@ -73,15 +84,24 @@ public:
 
 private:
     template <typename ReadValues>
-    bool each(const Value& keys, int width, CurveKeys& out, const std::string& where, bool progress,
+    bool each(const Value& keys, int width, CurveKeys& out, const std::string& where, KeyValues kind,
               ReadValues readValues) {
         if (!keys.IsArray()) return r_.fail(where + " is not a list of keys");
         out.width = width;
         normalised_.clear();
         for (const Value& key : keys.GetArray())
             if (!keyTime(r_, key, out.times, where) || !readValues(key) || !curve(key, out, where)) return false;
-        absoluteCurves(out, progress);
+        if (kind == KeyValues::ShortestTurns) shortestTurns(out);
+        absoluteCurves(out, kind == KeyValues::Progress);
         return true;
+    }
+
+    // Each key's angle moved by whole turns to lie within half a turn of the one before.
+    static void shortestTurns(CurveKeys& k) {
+        for (size_t i = 1; i < k.values.size(); ++i) {
+            const float step = k.values[i] - k.values[i - 1];
+            k.values[i] -= 360.0f * std::round(step / 360.0f);
+        }
     }
 
     bool curve(const Value& key, CurveKeys& out, const std::string& where) {
@@ -175,7 +195,9 @@ bool boneTimelines(Reader& r, KeyReader& keys, const Value& bones, const Skeleto
                 timeline.kind = k.kind;
                 timeline.target = index;
                 const std::string where = "bone \"" + printableInput(bone.name.GetString()) + "\" " + type;
-                if (!keys.curveKeys(t.value, k.values, timeline.keys, where)) return false;
+                const KeyValues values =
+                    k.kind == TimelineKind::Rotate && !keys.newer() ? KeyValues::ShortestTurns : KeyValues::AsWritten;
+                if (!keys.curveKeys(t.value, k.values, timeline.keys, where, values)) return false;
                 if (timeline.keys.size() > 0) out.timelines.push_back(std::move(timeline));
             }
         }
@@ -252,7 +274,7 @@ bool deformKeys(Reader& r, KeyReader& keys, const Value& list, const AttachmentD
     timeline.kind = TimelineKind::Deform;
     timeline.target = mesh.slot;
     timeline.attachment = attachment;
-    if (!keys.curveKeys(list, {}, timeline.keys, where, true)) return false;
+    if (!keys.curveKeys(list, {}, timeline.keys, where, KeyValues::Progress)) return false;
     const size_t length = mesh.vertices.deformLength();
     for (const Value& key : list.GetArray()) {
         std::vector<float> offsets(length, 0.0f), given;

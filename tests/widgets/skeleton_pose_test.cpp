@@ -82,6 +82,17 @@ TEST(SkeletonPose, BoneKeysInBothLayoutsWithLinearSteppedAndBezierCurves) {
         EXPECT_TRUE(near(tip(data, posed(data, "lift", 3.0f), 2), 0, 150));  // after the last key it holds
     }
 
+    // From 350 to 10 degrees: the older layout turns the short way (through 0),
+    // the newer one as written (through 180).
+    for (const std::string version : {"3.8.99", "4.1.20"}) {
+        SCOPED_TRACE(version);
+        const std::string angle = version[0] == '4' ? "value" : "angle";
+        const SkeletonData data = parsed(arm(version, R"("turn":{"bones":{"upper":{"rotate":[{"time":0,")" + angle +
+                                                          R"(":350},{"time":1,")" + angle + R"(":10}]}}})"));
+        const float expectedX = version[0] == '4' ? -150.0f : 150.0f;
+        EXPECT_TRUE(near(tip(data, posed(data, "turn", 0.5f), 2), expectedX, 0));
+    }
+
     // Translate and scale: two values per key, each with its own curve in the
     // newer layout. x eases in as above: 10 / 8; y's control points (0, 20)
     // and (1, 20) give 20 (1 - (1 - u)³) = 17.5 at u = 0.5.
