@@ -11,8 +11,8 @@
 #include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
 #include "platform/menu/menu.h"
+#include "screens/learn_way_back.h"
 #include "screens/placement.h"
-#include "screens/scene_pilih_belajar.h"
 #include "screens/screen_button.h"
 #include "screens/skeleton_steps.h"
 
@@ -519,10 +519,7 @@ void SceneBelajarSayur::playClosing() {
 
 void SceneBelajarSayur::afterClosing() {
     stopForClosing();
-    if (closeCode != 0) return;
-    TarvoAudio::stopBackgroundMusic();
-    TarvoAudio::playMainTheme();
-    if (eng::Ptr<eng::Scene> next = ScenePilihBelajar::scene()) replaceWithFade(next);
+    if (closeCode == 0) game::leaveLearnActivity();
 }
 
 void SceneBelajarSayur::sTung() { TarvoAudio::playEffect("sfx/tung"); }

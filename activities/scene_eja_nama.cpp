@@ -7,7 +7,7 @@
 #include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
 #include "platform/menu/menu.h"
-#include "screens/scene_pilih_belajar.h"
+#include "screens/learn_way_back.h"
 #include "screens/screen_button.h"
 #include "screens/skeleton_steps.h"
 
@@ -137,8 +137,5 @@ void SceneEjaNama::playClosing() {
 
 void SceneEjaNama::afterClosing() {
     stopForClosing();
-    if (closeCode != 0) return;
-    TarvoAudio::stopBackgroundMusic();
-    TarvoAudio::playMainTheme();
-    if (eng::Ptr<eng::Scene> next = ScenePilihBelajar::scene()) replaceWithFade(next);
+    if (closeCode == 0) game::leaveLearnActivity();
 }
