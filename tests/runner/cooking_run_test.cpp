@@ -12,10 +12,6 @@
 
 namespace {
 
-bool has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 size_t interstitialRequests(const rapidjson::Document& dump, double since) {
     const std::vector<std::string> calls = dump::hostCalls(dump, since);
     return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
@@ -49,23 +45,21 @@ TEST_F(RunnerTest, ADishIsCookedInThePotServedEatenByPudoAndCookedAgain) {
     const rapidjson::Document list = readJson("list.json");
     const std::vector<std::string> toList = dump::effects(list, cooking["time"].GetDouble());
     for (const char* sound : {"sfx/narasi_selamat_datang.ogg", "sfx/pop.ogg", "sfx/narasi_selamat_datangadd.ogg"}) {
-        EXPECT_TRUE(has(toList, sound)) << sound;
+        EXPECT_TRUE(dump::has(toList, sound)) << sound;
     }
     for (const char* picture : {"SceneBermain4Memasak/Panci.png", "SceneBermain4Memasak/PartikelApi.png",
                                 "SceneBermain4Memasak/PanelMemasakSayur.png", "SceneBermain4Memasak/MemasakMentah1.png",
                                 "native_data/SceneBermain4Memasak/NativeWadah.png", "ButtonBack1.png"}) {
         EXPECT_NE(dump::findPicture(list["nodes"], picture), nullptr) << picture;
     }
-    const dump::Picture listShot = dump::readPng(path("list.png"));
-    ASSERT_FALSE(listShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(list, listShot), std::vector<std::string>{});
+    expectDrawn(list, "list.png");
 
     const rapidjson::Document cooked = readJson("cooked.json");
     const std::vector<std::string> cookingSounds = dump::effects(cooked, list["time"].GetDouble());
-    EXPECT_TRUE(has(dump::effects(cooked, cooking["time"].GetDouble()), "sfx/rebus_loop.ogg"));
-    EXPECT_TRUE(has(cookingSounds, "sfx/touch.ogg")) << "the dish chosen";
-    EXPECT_TRUE(has(cookingSounds, "sfx/ting.ogg")) << "cooked";
-    EXPECT_FALSE(has(cookingSounds, "sfx/sreng.ogg")) << "the pot boils";
+    EXPECT_TRUE(dump::has(dump::effects(cooked, cooking["time"].GetDouble()), "sfx/rebus_loop.ogg"));
+    EXPECT_TRUE(dump::has(cookingSounds, "sfx/touch.ogg")) << "the dish chosen";
+    EXPECT_TRUE(dump::has(cookingSounds, "sfx/ting.ogg")) << "cooked";
+    EXPECT_FALSE(dump::has(cookingSounds, "sfx/sreng.ogg")) << "the pot boils";
 
     const rapidjson::Document eating = readJson("eating.json");
     ASSERT_STREQ(eating["screen"].GetString(), "SceneBermain4Memasak1Makan");
@@ -73,18 +67,16 @@ TEST_F(RunnerTest, ADishIsCookedInThePotServedEatenByPudoAndCookedAgain) {
     EXPECT_EQ(interstitialRequests(eating, cooked["time"].GetDouble()), 0u);
     EXPECT_EQ(eating["store"]["JumlahMasak"].GetInt(), 1);
     const std::vector<std::string> serving = dump::effects(eating, cooked["time"].GetDouble());
-    EXPECT_TRUE(has(serving, "sfx/narasi_sudah_matang.ogg"));
-    EXPECT_TRUE(has(serving, "sfx/pudo_wow.ogg"));
+    EXPECT_TRUE(dump::has(serving, "sfx/narasi_sudah_matang.ogg"));
+    EXPECT_TRUE(dump::has(serving, "sfx/pudo_wow.ogg"));
     EXPECT_NE(dump::findPicture(eating["nodes"], "SceneBermain4Memasak/MemasakMentah1.png"), nullptr)
         << "a boiled dish keeps its raw picture";
-    const dump::Picture eatingShot = dump::readPng(path("eating.png"));
-    ASSERT_FALSE(eatingShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(eating, eatingShot), std::vector<std::string>{});
+    expectDrawn(eating, "eating.png");
 
     const rapidjson::Document eaten = readJson("eaten.json");
     const std::vector<std::string> eatingSounds = dump::effects(eaten, eating["time"].GetDouble());
     for (const char* sound : {"sfx/drag.ogg", "sfx/makan.ogg", "sfx/pudo_yiha.ogg", "sfx/cringEnd.ogg"}) {
-        EXPECT_TRUE(has(eatingSounds, sound)) << sound;
+        EXPECT_TRUE(dump::has(eatingSounds, sound)) << sound;
     }
 
     const rapidjson::Document result = readJson("result.json");
@@ -95,9 +87,7 @@ TEST_F(RunnerTest, ADishIsCookedInThePotServedEatenByPudoAndCookedAgain) {
         againShown = againShown || (name == "SceneResult/ButtonMainLagi1.png" && box.containsPoint({683, 190}));
     }
     EXPECT_TRUE(againShown) << "the play-again button is back where the script taps it";
-    const dump::Picture resultShot = dump::readPng(path("result.png"));
-    ASSERT_FALSE(resultShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(result, resultShot), std::vector<std::string>{});
+    expectDrawn(result, "result.png");
 
     const rapidjson::Document fresh = readJson("again.json");
     ASSERT_STREQ(fresh["screen"].GetString(), "SceneBermain4Memasak");

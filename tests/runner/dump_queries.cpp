@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dump {
@@ -103,6 +104,14 @@ std::vector<std::string> hostCalls(const rapidjson::Document& dump, double since
         out.push_back(shortClass(call["class"].GetString()) + "." + call["method"].GetString());
     }
     return out;
+}
+
+bool has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+int count(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
 std::vector<std::string> firstArgs(const rapidjson::Document& dump, const std::string& method) {

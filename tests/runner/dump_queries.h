@@ -39,6 +39,10 @@ std::string tapOn(const rapidjson::Document& dump, const std::string& picture);
 std::vector<std::string> effects(const rapidjson::Document& dump, double since = 0);
 // "Class.method" of the host calls, the class without its package, after `since` seconds.
 std::vector<std::string> hostCalls(const rapidjson::Document& dump, double since = 0);
+// Whether a list of names (effects, host calls, pictures) holds `item`, and how many times.
+bool has(const std::vector<std::string>& list, const std::string& item);
+int count(const std::vector<std::string>& list, const std::string& item);
+
 // The first argument of each host call of `method` (the screen names of logScreen, say).
 std::vector<std::string> firstArgs(const rapidjson::Document& dump, const std::string& method);
 

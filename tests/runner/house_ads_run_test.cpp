@@ -44,9 +44,7 @@ TEST_F(RunnerTest, TheMenuShowsTheCompleteSidePanelAndTheExitPopupLeadsToGoodbye
     EXPECT_NE(dump::findPicture(*strip, "internal/data/PanelGameAd.png"), nullptr);
     EXPECT_NE(dump::findPicture(*strip, "internal/PanelMoreGames.png"), nullptr);
     EXPECT_NE(dump::findPicture(*strip, "internal/store/menu/PanelToko.png"), nullptr);
-    const dump::Picture shot = dump::readPng(path("menu.png"));
-    ASSERT_FALSE(shot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(menu, shot), std::vector<std::string>{});
+    expectDrawn(menu, "menu.png");
 
     const rapidjson::Document popup = readJson("popup.json");
     ASSERT_NE(findNamed(popup["nodes"], "LAYER_EXIT"), nullptr);

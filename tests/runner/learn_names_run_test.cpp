@@ -2,7 +2,6 @@
 // names: fifteen presentations earn trophy 0 with its popup, which holds the
 // back key off until it is over; then back to the learn selector.
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,10 +17,6 @@ std::string presentation(int i) {
     const int x = 115 + 130 * (i % 7) + kMargin;
     const int y = std::array{504, 354, 204}[static_cast<size_t>(i / 7)] + 45;
     return "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 4.5\n";
-}
-
-int count(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
 TEST_F(RunnerTest, FifteenPresentationsFromTheLearnSelectorEarnTrophyZeroAndBackLeadsToTheSelector) {
@@ -45,21 +40,19 @@ TEST_F(RunnerTest, FifteenPresentationsFromTheLearnSelectorEarnTrophyZeroAndBack
     EXPECT_TRUE(learn["store"].HasMember("dates0"));
     EXPECT_FALSE(learn["store"].HasMember("statusTrophy0"));
     const std::vector<std::string> opening = dump::effects(learn, readJson("menu.json")["time"].GetDouble());
-    EXPECT_EQ(count(opening, "sfx/title_belajar_nama_sayur.ogg"), 1);
-    EXPECT_EQ(count(opening, "sfx/tung.ogg"), 21);
+    EXPECT_EQ(dump::count(opening, "sfx/title_belajar_nama_sayur.ogg"), 1);
+    EXPECT_EQ(dump::count(opening, "sfx/tung.ogg"), 21);
 
     const rapidjson::Document trophy = readJson("trophy.json");
     ASSERT_STREQ(trophy["screen"].GetString(), "SceneBelajarSayur");
     EXPECT_EQ(trophy["store"]["statusTrophy0"].GetInt(), 1);
     const std::vector<std::string> visit = dump::effects(trophy, learn["time"].GetDouble());
     for (const char* name : {"BawangMerah", "Bayam", "Cabai", "Kangkung", "Kacang", "Pare"}) {
-        EXPECT_EQ(count(visit, "sfx/sayur_" + std::string(name) + ".ogg"), 1) << name;
+        EXPECT_EQ(dump::count(visit, "sfx/sayur_" + std::string(name) + ".ogg"), 1) << name;
     }
-    EXPECT_EQ(count(visit, "sfx/drag.ogg"), 15);
-    EXPECT_EQ(count(visit, "sfx/trophyBaru1.ogg") + count(visit, "sfx/trophyBaru2.ogg"), 1);
-    const dump::Picture shot = dump::readPng(path("trophy.png"));
-    ASSERT_FALSE(shot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(trophy, shot), std::vector<std::string>{});
+    EXPECT_EQ(dump::count(visit, "sfx/drag.ogg"), 15);
+    EXPECT_EQ(dump::count(visit, "sfx/trophyBaru1.ogg") + dump::count(visit, "sfx/trophyBaru2.ogg"), 1);
+    expectDrawn(trophy, "trophy.png");
     for (const char* picture : {"SceneBelajarSayur/BGBelajar.jpg", "SceneBermain5AyoBerkebun/Sekop.png",
                                 "SceneBermain5AyoBerkebun/Siram.png", "SceneBelajarSayur/ButtonGambarFotoAsli1.png",
                                 "native_data/NativePapanKecil.png", "SceneTropi/TropiMenyelesaikanBelajarSayur.png",

@@ -34,9 +34,7 @@ TEST_F(RunnerTest, TheLearnSelectorsBoardShowsTheOnlineAdAndATapOpensIt) {
     ASSERT_STREQ(learn["screen"].GetString(), "ScenePilihBelajar");
     EXPECT_NE(dump::findPicture(learn["nodes"], path("data") + "/adicon3.png"), nullptr) << "the advertiser's icon";
     EXPECT_NE(dump::findPicture(learn["nodes"], "native_data/NativeAd.png"), nullptr);
-    const dump::Picture shot = dump::readPng(path("learn.png"));
-    ASSERT_FALSE(shot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(learn, shot), std::vector<std::string>{});
+    expectDrawn(learn, "learn.png");
     EXPECT_EQ(count(learn["requests"], "/native/impression"), 1u);
 
     const rapidjson::Document tapped = readJson("tapped.json");

@@ -36,9 +36,7 @@ TEST_F(RunnerTest, ParentsAreaToTheReportAndTheLinksPageAndBackToTheMenu) {
 
     const rapidjson::Document parents = readJson("parents.json");
     ASSERT_STREQ(parents["screen"].GetString(), "SceneKhususOrangTua");
-    const dump::Picture parentsShot = dump::readPng(path("parents.png"));
-    ASSERT_FALSE(parentsShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(parents, parentsShot), std::vector<std::string>{});
+    expectDrawn(parents, "parents.png");
 
     const rapidjson::Document report = readJson("report.json");
     ASSERT_STREQ(report["screen"].GetString(), "SceneLaporanPenggunaan");

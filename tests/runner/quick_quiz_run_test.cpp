@@ -3,21 +3,12 @@
 // moment its choices stand, by the name the voice said), to the five-star
 // result with the score and the trophy, and back to the play selector.
 
-#include <algorithm>
 #include <filesystem>
 
 #include "dump_queries.h"
 #include "runner_fixture.h"
 
 namespace {
-
-bool has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-long count(const std::vector<std::string>& list, const std::string& item) {
-    return std::count(list.begin(), list.end(), item);
-}
 
 // The vegetable the voice named last, as its skeleton file: "sfx/sayur_Tomat.ogg" -> "spine/Tomat.json".
 std::string lastNamedSkeleton(const rapidjson::Document& dump) {
@@ -81,35 +72,33 @@ TEST_F(RunnerTest, APerfectQuickQuizStoresItsScoreAwardsItsTrophyAndGoesBackToTh
                                 "native_data/SceneBermain2/NativeBannerB.png"}) {
         EXPECT_NE(dump::findPicture(first["nodes"], picture), nullptr) << picture;
     }
-    const dump::Picture shot = dump::readPng(path("q0.png"));
-    ASSERT_FALSE(shot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(first, shot), std::vector<std::string>{});
+    expectDrawn(first, "q0.png");
 
     const rapidjson::Document result = readJson("result.json");
     const std::vector<std::string> answered = dump::effects(result, play["time"].GetDouble());
-    EXPECT_EQ(count(answered, "sfx/cringShort.ogg"), 10);
-    EXPECT_EQ(count(answered, "sfx/tetet.ogg"), 0);
-    EXPECT_EQ(count(answered, "sfx/cringEnd.ogg"), 1);
+    EXPECT_EQ(dump::count(answered, "sfx/cringShort.ogg"), 10);
+    EXPECT_EQ(dump::count(answered, "sfx/tetet.ogg"), 0);
+    EXPECT_EQ(dump::count(answered, "sfx/cringEnd.ogg"), 1);
     EXPECT_EQ(result["store"]["nilai"].GetInt(), 10);
     EXPECT_EQ(result["store"]["statusTrophy3"].GetInt(), 1);
 
     const rapidjson::Document trophy = readJson("trophy.json");
     const std::vector<std::string> afterResult = dump::effects(trophy, result["time"].GetDouble());
-    EXPECT_TRUE(has(afterResult, "sfx/trophyBaru1.ogg") || has(afterResult, "sfx/trophyBaru2.ogg"));
+    EXPECT_TRUE(dump::has(afterResult, "sfx/trophyBaru1.ogg") || dump::has(afterResult, "sfx/trophyBaru2.ogg"));
     std::vector<std::string> shown;
     for (const auto& [name, box] : dump::visiblePictures(trophy["nodes"])) shown.push_back(name);
     for (const char* picture : {"SceneTropi/PanelTropi.png", "SceneResult/PanelBintang.png",
                                 "SceneResult/ButtonMainLagi1.png", "ButtonBack1.png"}) {
-        EXPECT_TRUE(has(shown, picture)) << picture;
+        EXPECT_TRUE(dump::has(shown, picture)) << picture;
     }
-    EXPECT_EQ(count(shown, "SceneResult/Bintang.png"), 5);
+    EXPECT_EQ(dump::count(shown, "SceneResult/Bintang.png"), 5);
     EXPECT_STREQ(trophy["music"]["name"].GetString(), "sfx/theme.ogg");
 
     const rapidjson::Document back = readJson("back.json");
     EXPECT_STREQ(back["screen"].GetString(), "ScenePilihBermain");
     EXPECT_STREQ(back["music"]["name"].GetString(), "sfx/theme.ogg");
     const std::vector<std::string> leaving = dump::hostCalls(back, trophy["time"].GetDouble());
-    EXPECT_TRUE(has(leaving, "KidozInterstitialAdsWrapper.showInterstitialAds")) << "the quiz's interstitial";
+    EXPECT_TRUE(dump::has(leaving, "KidozInterstitialAdsWrapper.showInterstitialAds")) << "the quiz's interstitial";
     EXPECT_EQ(dump::firstArgs(back, "logScreen"),
               (std::vector<std::string>{"SceneSplash", "SceneLoading", "SceneMenu", "ScenePilihBermain",
                                         "SceneBermain2CepatTepat", "ScenePilihBermain"}));

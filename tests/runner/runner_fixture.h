@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "dump_queries.h"
 #include "runner_process.h"
 
 class RunnerTest : public ::testing::Test {
@@ -32,6 +33,13 @@ protected:
         std::vector<std::string> args{"run", "--script", "-", "--frame", "1366x768", "--data", path("data")};
         args.insert(args.end(), options.begin(), options.end());
         return runTovika(args, folder, script);
+    }
+
+    // Every visible picture of the dumped tree whose centre lies in the window is drawn in the screenshot.
+    void expectDrawn(const rapidjson::Document& tree, const std::string& shotFile) const {
+        const dump::Picture shot = dump::readPng(path(shotFile));
+        ASSERT_FALSE(shot.rgba.empty()) << shotFile;
+        EXPECT_EQ(dump::picturesNotDrawn(tree, shot), std::vector<std::string>{}) << shotFile;
     }
 
     rapidjson::Document readJson(const std::string& name) const {

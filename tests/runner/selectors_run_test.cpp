@@ -2,16 +2,10 @@
 // the names and back, home to the menu with the main theme, then into the play
 // selector and on to gardening with its own theme and title call.
 
-#include <algorithm>
-
 #include "dump_queries.h"
 #include "runner_fixture.h"
 
 namespace {
-
-bool has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 TEST_F(RunnerTest, TheSelectorsLeadToTheirActivitiesWithTheirThemesAndBackHomeWithTheMainTheme) {
     // The menu's buttons bob, so each tap is aimed from a dump of the same moment.
@@ -47,14 +41,12 @@ TEST_F(RunnerTest, TheSelectorsLeadToTheirActivitiesWithTheirThemesAndBackHomeWi
     const rapidjson::Document learn = readJson("learn.json");
     ASSERT_STREQ(learn["screen"].GetString(), "ScenePilihBelajar");
     const double sinceMenu = menu["time"].GetDouble();
-    EXPECT_TRUE(has(dump::effects(learn, sinceMenu), "sfx/title_pilih_belajar.ogg"));
+    EXPECT_TRUE(dump::has(dump::effects(learn, sinceMenu), "sfx/title_pilih_belajar.ogg"));
     const std::vector<std::string> toLearnCalls = dump::hostCalls(learn, sinceMenu);
-    EXPECT_TRUE(has(toLearnCalls, "AdMobBannerWrapper.showBanner")) << "the menu shows the banner first";
-    EXPECT_TRUE(has(toLearnCalls, "KidozInterstitialAdsWrapper.showInterstitialAds")) << "the selector's interstitial";
+    EXPECT_TRUE(dump::has(toLearnCalls, "AdMobBannerWrapper.showBanner")) << "the menu shows the banner first";
+    EXPECT_TRUE(dump::has(toLearnCalls, "KidozInterstitialAdsWrapper.showInterstitialAds")) << "the selector's interstitial";
     EXPECT_STREQ(learn["music"]["name"].GetString(), "sfx/theme.ogg");
-    const dump::Picture learnShot = dump::readPng(path("learn.png"));
-    ASSERT_FALSE(learnShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(learn, learnShot), std::vector<std::string>{});
+    expectDrawn(learn, "learn.png");
     for (const char* picture : {"ScenePilihBelajar/PanelBelajarPutar.png", "ScenePilihBelajar/BelajarSayurTomat.png",
                                 "ScenePilihBelajar/EjaNamaJamur.png", "ScenePilihBelajar/TitlePilihBelajar.png",
                                 "native_data/ScenePilihBelajar/NativeButton.png", "ButtonHome1.png"}) {
@@ -78,16 +70,14 @@ TEST_F(RunnerTest, TheSelectorsLeadToTheirActivitiesWithTheirThemesAndBackHomeWi
     EXPECT_STREQ(home["screen"].GetString(), "SceneMenu");
     EXPECT_STREQ(home["music"]["name"].GetString(), "sfx/theme.ogg");
     EXPECT_STREQ(home["music"]["state"].GetString(), "playing");
-    EXPECT_TRUE(has(dump::effects(home, back["time"].GetDouble()), "sfx/touch.ogg"));
+    EXPECT_TRUE(dump::has(dump::effects(home, back["time"].GetDouble()), "sfx/touch.ogg"));
 
     const rapidjson::Document play = readJson("play.json");
     ASSERT_STREQ(play["screen"].GetString(), "ScenePilihBermain");
-    EXPECT_TRUE(has(dump::effects(play, home["time"].GetDouble()), "sfx/title_pilih_bermain.ogg"));
-    const dump::Picture playShot = dump::readPng(path("play.png"));
-    ASSERT_FALSE(playShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(play, playShot), std::vector<std::string>{});
+    EXPECT_TRUE(dump::has(dump::effects(play, home["time"].GetDouble()), "sfx/title_pilih_bermain.ogg"));
+    expectDrawn(play, "play.png");
     EXPECT_TRUE(play["store"] == home["store"]) << "the selector writes nothing";
-    EXPECT_FALSE(has(dump::hostCalls(play, home["time"].GetDouble()), "KidozInterstitialAdsWrapper.showInterstitialAds"))
+    EXPECT_FALSE(dump::has(dump::hostCalls(play, home["time"].GetDouble()), "KidozInterstitialAdsWrapper.showInterstitialAds"))
         << "the menu asks for one on its way back; the play selector does not";
 
     const rapidjson::Document game = readJson("game.json");

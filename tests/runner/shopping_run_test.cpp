@@ -44,10 +44,6 @@ std::string tryEveryItem(int rounds) {
     return script;
 }
 
-int count(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
-}
-
 TEST_F(RunnerTest, ShoppingDeliversTenOrdersToTheFiveStarResultWithItsTrophyAndGoesBackToTheSelector) {
     const std::string script = "wait 22\ndump menu.json\ntap 986 281\nwait 1\ntap 1069 503\nwait 1\n"
                                "dump open.json\nshot open.png\nwait 2\n" +
@@ -60,13 +56,11 @@ TEST_F(RunnerTest, ShoppingDeliversTenOrdersToTheFiveStarResultWithItsTrophyAndG
     const rapidjson::Document open = readJson("open.json");
     ASSERT_STREQ(open["screen"].GetString(), "SceneBermain3BelanjaSayur");
     EXPECT_STREQ(open["music"]["name"].GetString(), "sfx/gameplay3.ogg");
-    EXPECT_EQ(count(dump::effects(open, menu["time"].GetDouble()), "sfx/narasi_ayo_belanja_sayur.ogg"), 1);
+    EXPECT_EQ(dump::count(dump::effects(open, menu["time"].GetDouble()), "sfx/narasi_ayo_belanja_sayur.ogg"), 1);
     EXPECT_EQ(open["store"]["jumlahPemakaian4"].GetInt(), 1);
     EXPECT_TRUE(open["store"].HasMember("dates4"));
     EXPECT_NE(dump::findPicture(open["nodes"], "native_data/SceneBermain3/NativePanelBelanja.png"), nullptr);
-    const dump::Picture openShot = dump::readPng(path("open.png"));
-    ASSERT_FALSE(openShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(open, openShot), std::vector<std::string>{});
+    expectDrawn(open, "open.png");
 
     const rapidjson::Document result = readJson("result.json");
     ASSERT_STREQ(result["screen"].GetString(), "SceneBermain3BelanjaSayur");
@@ -76,16 +70,16 @@ TEST_F(RunnerTest, ShoppingDeliversTenOrdersToTheFiveStarResultWithItsTrophyAndG
     EXPECT_FALSE(store.HasMember("statusTrophy8"));
     EXPECT_EQ(store["jumlahPemakaian4"].GetInt(), 1);
     const std::vector<std::string> played = dump::effects(result, open["time"].GetDouble());
-    EXPECT_EQ(count(played, "sfx/quest_ayo_belanja_sayur.ogg"), 1);
-    EXPECT_EQ(count(played, "sfx/cringMed.ogg"), 10);
-    EXPECT_EQ(count(played, "sfx/drop.ogg"), 10);
+    EXPECT_EQ(dump::count(played, "sfx/quest_ayo_belanja_sayur.ogg"), 1);
+    EXPECT_EQ(dump::count(played, "sfx/cringMed.ogg"), 10);
+    EXPECT_EQ(dump::count(played, "sfx/drop.ogg"), 10);
     EXPECT_EQ(std::count_if(played.begin(), played.end(),
                             [](const std::string& s) { return s.rfind("sfx/sayur_", 0) == 0; }),
               10)
         << "each delivery says its item's name";
-    EXPECT_EQ(count(played, "sfx/cringEnd.ogg"), 1);
-    EXPECT_EQ(count(played, "sfx/trophyBaru1.ogg") + count(played, "sfx/trophyBaru2.ogg"), 1) << "the trophy popup";
-    EXPECT_GT(count(played, "sfx/pudo_no1.ogg") + count(played, "sfx/pudo_no2.ogg"), 0) << "wrong items were tried";
+    EXPECT_EQ(dump::count(played, "sfx/cringEnd.ogg"), 1);
+    EXPECT_EQ(dump::count(played, "sfx/trophyBaru1.ogg") + dump::count(played, "sfx/trophyBaru2.ogg"), 1) << "the trophy popup";
+    EXPECT_GT(dump::count(played, "sfx/pudo_no1.ogg") + dump::count(played, "sfx/pudo_no2.ogg"), 0) << "wrong items were tried";
 
     int stars = 0, delivered = 0;
     bool back = false, again = false;
@@ -100,16 +94,14 @@ TEST_F(RunnerTest, ShoppingDeliversTenOrdersToTheFiveStarResultWithItsTrophyAndG
     EXPECT_EQ(delivered, 10) << "the delivered items lie in the basket";
     EXPECT_TRUE(back);
     EXPECT_TRUE(again);
-    const dump::Picture resultShot = dump::readPng(path("result.png"));
-    ASSERT_FALSE(resultShot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(result, resultShot), std::vector<std::string>{});
+    expectDrawn(result, "result.png");
 
     const rapidjson::Document home = readJson("back.json");
     EXPECT_STREQ(home["screen"].GetString(), "ScenePilihBermain");
     EXPECT_STREQ(home["music"]["name"].GetString(), "sfx/theme.ogg");
     const std::vector<std::string> leaving = dump::hostCalls(home, result["time"].GetDouble());
-    EXPECT_EQ(count(leaving, "KidozInterstitialAdsWrapper.showInterstitialAds"), 1) << "the interstitial on leaving";
-    EXPECT_EQ(count(dump::effects(home, result["time"].GetDouble()), "sfx/touch.ogg"), 1);
+    EXPECT_EQ(dump::count(leaving, "KidozInterstitialAdsWrapper.showInterstitialAds"), 1) << "the interstitial on leaving";
+    EXPECT_EQ(dump::count(dump::effects(home, result["time"].GetDouble()), "sfx/touch.ogg"), 1);
     EXPECT_EQ(dump::firstArgs(home, "logScreen"),
               (std::vector<std::string>{"SceneSplash", "SceneLoading", "SceneMenu", "ScenePilihBermain",
                                         "SceneBermain3BelanjaSayur", "ScenePilihBermain"}));

@@ -43,9 +43,7 @@ TEST_F(RunnerTest, TheTrophyRoomFromTheMenuShowsTheStoredTrophiesAndGoesBackHome
     std::sort(colours.begin(), colours.end());
     EXPECT_EQ(colours, (std::vector<std::string>{"SceneTropi/TropiMenyelesaikanPermainan1TebakGambar.png",
                                                  "SceneTropi/TropiPetaniWortelBerhasilMenanamWortelSatuLadangPenuh.png"}));
-    const dump::Picture shot = dump::readPng(path("room.png"));
-    ASSERT_FALSE(shot.rgba.empty());
-    EXPECT_EQ(dump::picturesNotDrawn(room, shot), std::vector<std::string>{});
+    expectDrawn(room, "room.png");
 
     const rapidjson::Document popup = readJson("popup.json");
     const auto popupEffects = dump::effects(popup, room["time"].GetDouble());
