@@ -30,6 +30,16 @@ void TarvoRes::loadTexturePack(const std::string& pack) {
     eng::SpriteFrameCache::instance().addSpriteFramesWithFile(base + ".plist", base + ".png");
 }
 
+void TarvoRes::decodeTexturePacksAhead(const std::vector<std::string>& packs) {
+    if (mode != kModeFrames) return;
+    std::vector<eng::PackFiles> files;
+    for (const std::string& pack : packs) {
+        const std::string base = packBase(pack);
+        files.push_back({base + ".plist", base + ".png"});
+    }
+    eng::SpriteFrameCache::instance().decodeAhead(files);
+}
+
 void TarvoRes::unloadTexturePack(const std::string& pack) {
     if (mode != kModeFrames) return;
     eng::SpriteFrameCache::instance().removeSpriteFramesFromFile(packBase(pack) + ".plist");

@@ -5,6 +5,7 @@
 // stays where it was. Static only; engine thread.
 
 #include <string>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/menu/menu_item_sprite.h"
@@ -48,6 +49,9 @@ public:
     // "tpack/<pack>.plist" with "tpack/<pack>.png"; nothing outside mode 1.
     static void loadTexturePack(const std::string& pack);
     static void unloadTexturePack(const std::string& pack);
+    // The same packs decoded on worker threads ahead of their loads, which
+    // then only register them; nothing outside mode 1.
+    static void decodeTexturePacksAhead(const std::vector<std::string>& packs);
 
     // A missing picture gives the engine's placeholder sprite.
     [[nodiscard]] static eng::Ptr<eng::Sprite> createSprite(const std::string& name);

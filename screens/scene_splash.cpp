@@ -63,6 +63,9 @@ bool SceneSplash::init() {
     if (!ScreenFrame::init()) return false;
     sendStartPings();
     TarvoRes::loadTexturePack(kPack);
+    // The game's packs decode on worker threads while the logo plays, so the
+    // loading bar's steps only register them.
+    TarvoRes::decodeTexturePacksAhead(gamePacks());
     TarvoAudio::preloadEffect(kJingle);
 
     placeAtMargin(*this, kBackground);
@@ -121,8 +124,16 @@ void SceneSplash::loadAsset() {
     }
 }
 
+std::vector<std::string> SceneSplash::gamePacks() {
+    std::vector<std::string> packs;
+    for (int i = 0; i < kGamePacks; ++i) packs.push_back(gamePack(i));
+    return packs;
+}
+
+std::string SceneSplash::gamePack(int index) { return "TovikaSayur-" + std::to_string(index); }
+
 void SceneSplash::loadPack(int index) {
-    TarvoRes::loadTexturePack("TovikaSayur-" + std::to_string(index));
+    TarvoRes::loadTexturePack(gamePack(index));
     loadingBar->setPercentage(static_cast<float>(index + 1) * kPercentPerPack);
     if (index == kGamePacks - 1) {
         runAction(after(kFinishAfterLastPack, [this] { finish(); }));

@@ -4,6 +4,9 @@
 // it gives way to the intro without a transition. No listeners (touches and
 // keys do nothing) and no shift: its positions add GlobalVar::relativeSize.
 
+#include <string>
+#include <vector>
+
 #include "platform/sprite/progress_timer.h"
 #include "screens/screen_frame.h"
 
@@ -14,6 +17,8 @@ public:
     bool init() override;
 
     static constexpr int kGamePacks = 7;  // "TovikaSayur-0" to "TovikaSayur-6"
+    static std::string gamePack(int index);
+    static std::vector<std::string> gamePacks();
 
     void playTarvoStudio();
     // Shows the loading bar and schedules the pack loads 0.1 s apart.

@@ -10,8 +10,8 @@ namespace eng {
 
 GLuint DrawContext::glTexture(const Texture2D* texture) {
     if (!texture || !texture->hasPixels()) return 0;
-    return textures_.textureFor(texture, texture->getGeneration(),
-                                {texture->getPixelsWide(), texture->getPixelsHigh(), texture->getPixels().data()});
+    const uint8_t* rgba = texture->getPixels().empty() ? nullptr : texture->getPixels().data();
+    return textures_.textureFor(texture, texture->getGeneration(), {texture->getPixelsWide(), texture->getPixelsHigh(), rgba});
 }
 
 void DrawContext::addRect(Rect local, const Color4B (&colors)[4], const Texture2D* texture, const Vec2 (*uv)[4],

@@ -3,9 +3,10 @@
 namespace eng {
 
 GLuint GLTextureCache::textureFor(const void* owner, uint64_t generation, const Pixels& pixels) {
-    if (!owner || pixels.width <= 0 || pixels.height <= 0 || !pixels.rgba) return 0;
+    if (!owner) return 0;
     auto found = textures_.find(owner);
     if (found != textures_.end() && found->second.generation == generation) return found->second.texture;
+    if (pixels.width <= 0 || pixels.height <= 0 || !pixels.rgba) return 0;
     GLuint texture = found != textures_.end() ? found->second.texture : 0;
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

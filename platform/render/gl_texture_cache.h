@@ -19,7 +19,8 @@ public:
         const uint8_t* rgba = nullptr;  // rows bottom-up or top-down, as the owner stores them
     };
 
-    // 0 when the pixels are empty.
+    // The owner's texture of that generation; made from the pixels when there
+    // is none yet. 0 when there is none and the pixels are empty.
     GLuint textureFor(const void* owner, uint64_t generation, const Pixels& pixels);
     void forget(const void* owner);
     void clear();

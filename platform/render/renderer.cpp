@@ -14,6 +14,7 @@ namespace eng {
 
 Renderer::~Renderer() {
     if (ready_) {
+        Texture2D::setUploader(nullptr);
         Texture2D::setReleaseObserver(nullptr);
         textures_.clear();
         glyphs_.release();
@@ -25,6 +26,11 @@ Status Renderer::init() {
     if (Status batch = batch_.init(); !batch.ok()) return batch;
     // A texture that goes away takes its GL copy with it, so a reused address never shows it.
     Texture2D::setReleaseObserver([this](const Texture2D& texture) { textures_.forget(&texture); });
+    // Pictures go to the GPU when they load, not in the first frame that draws them.
+    Texture2D::setUploader([this](const Texture2D& texture) {
+        return textures_.textureFor(&texture, texture.getGeneration(),
+                                    {texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()}) != 0;
+    });
     ready_ = true;
     return Status::done();
 }

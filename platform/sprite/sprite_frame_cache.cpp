@@ -16,18 +16,6 @@ constexpr const char* kTag = "sprite";
 // The pack log is for tests and dumps; a long session keeps only the newest.
 constexpr size_t kMaxPackLog = 1000;
 
-std::string besideList(const std::string& plistPath, const std::string& file) {
-    if (file.empty()) {
-        const size_t dot = plistPath.rfind('.');
-        const size_t slash = plistPath.rfind('/');
-        const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-        return (hasExtension ? plistPath.substr(0, dot) : plistPath) + ".png";
-    }
-    if (FileUtils::isAbsolute(file)) return file;
-    const size_t slash = plistPath.rfind('/');
-    return slash == std::string::npos ? file : plistPath.substr(0, slash + 1) + file;
-}
-
 bool inside(const Rect& region, const Size& texture) {
     return region.minX() >= 0 && region.minY() >= 0 && region.maxX() <= texture.width &&
            region.maxY() <= texture.height;
@@ -57,19 +45,20 @@ bool SpriteFrameCache::load(const std::string& plistPath, const std::string* tex
         logInfo(kTag, "texture pack '" + plistPath + "' is already loaded");
         return true;
     }
-    const auto text = FileUtils::readText(plistPath);
-    if (!text) {
+    PackFiles files{plistPath, texturePath ? std::optional<std::string>(*texturePath) : std::nullopt};
+    std::optional<DecodedPack> ahead = ahead_.take(files);
+    DecodedPack decoded = ahead ? std::move(*ahead) : decodePack(files);
+    if (!decoded.text) {
         fail(plistPath, "file not found: " + FileUtils::fullPath(plistPath));
         return false;
     }
-    TexturePackParse parsed = parseTexturePackList(*text);
-    if (!parsed.list) {
-        fail(plistPath, parsed.error);
+    if (!decoded.parsed.list) {
+        fail(plistPath, decoded.parsed.error);
         return false;
     }
-    const TexturePackList& list = *parsed.list;
-    const std::string texFile = texturePath ? *texturePath : besideList(plistPath, list.textureFileName);
-    const TextureCache::Result texture = TextureCache::instance().load(texFile);
+    const TexturePackList& list = *decoded.parsed.list;
+    const std::string& texFile = decoded.texturePath;
+    const TextureCache::Result texture = TextureCache::instance().load(texFile, &decoded.picture);
     if (!texture.texture) {
         fail(plistPath, "texture " + texture.error);
         return false;
@@ -152,7 +141,16 @@ std::vector<std::string> SpriteFrameCache::frameNames() const {
     return names;
 }
 
+void SpriteFrameCache::decodeAhead(const std::vector<PackFiles>& packs, unsigned workers) {
+    std::vector<PackFiles> unloaded;
+    for (const PackFiles& files : packs) {
+        if (!packs_.count(files.plist)) unloaded.push_back(files);
+    }
+    ahead_.start(unloaded, workers);
+}
+
 void SpriteFrameCache::reset() {
+    ahead_.cancel();
     frames_.clear();
     packs_.clear();
     packLog_.clear();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sprite/pack_decode_ahead.h"
 #include "platform/sprite/sprite_frame.h"
 
 namespace eng {
@@ -21,6 +22,15 @@ public:
     bool addSpriteFramesWithFile(const std::string& plistPath);
     bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath);
     void removeSpriteFramesFromFile(const std::string& plistPath);
+    // Reads and decodes these packs on worker threads (packs already loaded
+    // are left out), so that their loads later only register the frames and
+    // upload the texture. A load whose pack is not ready yet waits for it or
+    // finishes it itself; what it loads, logs and answers is the same.
+    void decodeAhead(const std::vector<PackFiles>& packs, unsigned workers = PackDecodeAhead::defaultWorkers());
+    // Test hook: the lists decoding ahead or decoded, not yet loaded.
+    std::vector<std::string> packsDecodedAhead() const { return ahead_.pending(); }
+    // Benchmarks: the packs asked for ahead are dropped, so their loads decode them themselves.
+    void cancelDecodeAhead() { ahead_.cancel(); }
     bool isPackLoaded(const std::string& plistPath) const;
 
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
@@ -59,6 +69,7 @@ private:
     std::unordered_map<std::string, Entry> frames_;
     std::unordered_map<std::string, Pack> packs_;
     std::vector<PackEvent> packLog_;
+    PackDecodeAhead ahead_;
 };
 
 }  // namespace eng

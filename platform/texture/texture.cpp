@@ -12,6 +12,16 @@ Texture2D::ReleaseObserver& releaseObserver() {
     return observer;
 }
 
+struct UploaderSlot {
+    Texture2D::Uploader uploader;
+    uint64_t id = 0;  // each uploader set has its own; 0 while none is
+    uint64_t lastId = 0;
+};
+UploaderSlot& uploaderSlot() {
+    static UploaderSlot slot;
+    return slot;
+}
+
 }  // namespace
 
 Ptr<Texture2D> Texture2D::createWithPixels(int width, int height, std::vector<uint8_t> rgba, std::string path) {
@@ -34,5 +44,21 @@ Texture2D::~Texture2D() {
 }
 
 void Texture2D::setReleaseObserver(ReleaseObserver observer) { releaseObserver() = std::move(observer); }
+
+bool Texture2D::isOnGpu() const { return uploadedTo_ != 0 && uploadedTo_ == uploaderSlot().id; }
+
+void Texture2D::upload() {
+    UploaderSlot& slot = uploaderSlot();
+    if (!slot.uploader || rgba_.empty() || isOnGpu()) return;
+    if (!slot.uploader(*this)) return;
+    uploadedTo_ = slot.id;
+    std::vector<uint8_t>().swap(rgba_);
+}
+
+void Texture2D::setUploader(Uploader uploader) {
+    UploaderSlot& slot = uploaderSlot();
+    slot.uploader = std::move(uploader);
+    slot.id = slot.uploader ? ++slot.lastId : 0;
+}
 
 }  // namespace eng

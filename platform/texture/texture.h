@@ -1,8 +1,9 @@
 #pragma once
 // A decoded picture: its size in pixels, known without a GL context, and its
-// RGBA pixels (straight alpha, rows top-down) kept for the renderer. Every
-// texture has a generation of its own, so a renderer can tell a new picture
-// from an old one at a reused address.
+// RGBA pixels (straight alpha, rows top-down) for the renderer. Once a
+// renderer has the picture on the GPU the pixels here are freed: the picture
+// is not kept twice. Every texture has a generation of its own, so a
+// renderer can tell a new picture from an old one at a reused address.
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,19 @@ public:
     int getPixelsHigh() const { return height_; }
     // One point per pixel.
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // Empty once the picture is on the GPU.
     const std::vector<uint8_t>& getPixels() const { return rgba_; }
-    bool hasPixels() const { return !rgba_.empty(); }
+    // Whether there is a picture to draw: pixels here, or on the GPU of the renderer there is.
+    bool hasPixels() const { return !rgba_.empty() || isOnGpu(); }
+    bool isOnGpu() const;
+
+    // Hands the pixels to the uploader, when one is set, and frees them here
+    // once it has them. Engine thread.
+    void upload();
+    // Set by a renderer when it is ready, cleared when it goes: the GPU copies
+    // go with it. The uploader answers whether it took the pixels.
+    using Uploader = std::function<bool(const Texture2D&)>;
+    static void setUploader(Uploader uploader);
     // The file it came from (or the fixture's name).
     const std::string& getPath() const { return path_; }
     uint64_t getGeneration() const { return generation_; }
@@ -42,6 +54,7 @@ private:
     std::vector<uint8_t> rgba_;
     std::string path_;
     uint64_t generation_;
+    uint64_t uploadedTo_ = 0;  // the uploader it went to; 0: none
 };
 
 }  // namespace eng

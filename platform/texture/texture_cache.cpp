@@ -11,29 +11,24 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
-TextureCache::Result TextureCache::load(const std::string& path) {
+TextureCache::Result TextureCache::load(const std::string& path, DecodedPicture* ahead) {
     if (path.empty()) return {nullptr, "no file named"};
-    const std::string full = FileUtils::fullPath(path);
-    const int64_t size = FileUtils::fileSize(full);
-    if (size < 0) return {nullptr, "file not found: " + full};
-    const int64_t modified = FileUtils::modificationTime(full);
+    const PictureKey key = pictureKey(path);
+    if (key.fileSize < 0) return {nullptr, "file not found: " + key.fullPath};
 
-    auto it = entries_.find(full);
-    if (it != entries_.end() && it->second.fileSize == size && it->second.modified == modified)
+    auto it = entries_.find(key.fullPath);
+    if (it != entries_.end() && it->second.fileSize == key.fileSize && it->second.modified == key.modified)
         return {it->second.texture, {}};
 
-    const PngLimits& limits = FileUtils::isAbsolute(path) ? kDownloadedPngLimits : kPackagePngLimits;
-    if (static_cast<uint64_t>(size) > limits.maxFileBytes)
-        return {nullptr, "file of " + std::to_string(size) + " bytes is over the cap of " +
-                             std::to_string(limits.maxFileBytes) + ": " + full};
-    const auto bytes = FileUtils::readBytes(full);
-    if (!bytes) return {nullptr, "file unreadable: " + full};
-    ++decodes_;
-    DecodedPng png = decodePng(bytes->data(), bytes->size(), limits);
-    if (!png.ok()) return {nullptr, png.error + ": " + full};
-    Ptr<Texture2D> texture = Texture2D::createWithPixels(png.width, png.height, std::move(png.rgba), full);
-    if (!texture) return {nullptr, "decoder gave no pixels: " + full};
-    entries_[full] = Entry{size, modified, texture};
+    DecodedPicture decoded = ahead && ahead->key == key ? std::move(*ahead) : decodePictureFile(path);
+    if (decoded.decoded) ++decodes_;
+    if (!decoded.ok()) return {nullptr, decoded.error};
+    Ptr<Texture2D> texture =
+        Texture2D::createWithPixels(decoded.png.width, decoded.png.height, std::move(decoded.png.rgba), key.fullPath);
+    if (!texture) return {nullptr, "decoder gave no pixels: " + key.fullPath};
+    // On the GPU now, when a renderer is there to take it: the pixels are not kept twice.
+    texture->upload();
+    entries_[key.fullPath] = Entry{key.fileSize, key.modified, texture};
     return {texture, {}};
 }
 

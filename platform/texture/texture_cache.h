@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/texture/picture_file.h"
 #include "platform/texture/texture.h"
 
 namespace eng {
@@ -22,7 +23,10 @@ public:
         std::string error;       // why, when null
     };
     // Nothing is logged here: the caller names what the picture was for.
-    Result load(const std::string& path);
+    // A picture decoded ahead (on another thread) is taken as it stands when
+    // its file is still the one it was decoded from; otherwise, and without
+    // one, the file is decoded here. Either way the result is the same.
+    Result load(const std::string& path, DecodedPicture* ahead = nullptr);
 
     // The cached texture of that path, whatever its file now holds; null if none.
     Texture2D* find(const std::string& path) const;
@@ -30,7 +34,7 @@ public:
     // Drops the textures nothing else holds.
     void removeUnused();
     size_t count() const { return entries_.size(); }
-    // Decodes done so far (tests see whether the cache was used).
+    // Decodes taken in so far, here or ahead (tests see whether the cache was used).
     uint64_t decodeCount() const { return decodes_; }
     void reset();
 

@@ -9,9 +9,11 @@
 #include "platform/files/file_utils.h"
 #include "platform/label/label.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/png_writer.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/sprite/progress_timer.h"
 #include "platform/sprite/sprite.h"
+#include "platform/texture/texture_cache.h"
 #include "render_fixture.h"
 
 namespace {
@@ -68,6 +70,32 @@ protected:
         EXPECT_EQ(at(x0 + 70, y0 + 10), kWhitePx) << "bottom right";
     }
 };
+
+TEST_F(PictureTest, APictureGoesToTheGpuWhenItLoadsAndKeepsNoCopyOfItsPixels) {
+    const eng::Ptr<eng::Texture2D> picture = quadrantTexture(false);
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("tovika-upload-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(eng::writePngRgba(file, 32, 32, picture->getPixels()).ok());
+    const eng::TextureCache::Result loaded = eng::TextureCache::instance().load(file);
+    std::filesystem::remove(file);
+    ASSERT_NE(loaded.texture, nullptr) << loaded.error;
+    const eng::Texture2D* texture = loaded.texture.get();
+    EXPECT_TRUE(texture->isOnGpu());
+    EXPECT_TRUE(texture->getPixels().empty());
+    EXPECT_TRUE(texture->hasPixels());
+    const auto frame = eng::SpriteFrame::create(loaded.texture, {4, 2, 20, 10}, false, {}, {20, 10}, "quadrants");
+    bigSprite(frame);
+    draw();
+    expectQuadrantsAt(20, 20);
+
+    // Another renderer takes over: the first one's GPU copies are not its own.
+    {
+        eng::Renderer other;
+        ASSERT_TRUE(other.init().ok());
+        EXPECT_FALSE(texture->isOnGpu());
+        EXPECT_FALSE(texture->hasPixels());
+    }
+}
 
 TEST_F(PictureTest, FramesDrawUprightWhetherPackedUprightOrTurned) {
     for (bool turned : {false, true}) {

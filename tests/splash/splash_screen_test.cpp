@@ -121,6 +121,12 @@ TEST_F(Splash, TheBarFillsOneSeventhPerPackAFifthOfASecondApartThenTheIntroFollo
     ASSERT_NE(screen, nullptr);
     const std::vector<eng::Sprite*> streaks = spritesShowing(screen, kStreak);
     ASSERT_EQ(streaks.size(), 7u);
+    // The bar's packs decode on worker threads from the start.
+    const std::vector<std::string> gamePacks{"tpack/TovikaSayur-0.plist", "tpack/TovikaSayur-1.plist",
+                                             "tpack/TovikaSayur-2.plist", "tpack/TovikaSayur-3.plist",
+                                             "tpack/TovikaSayur-4.plist", "tpack/TovikaSayur-5.plist",
+                                             "tpack/TovikaSayur-6.plist"};
+    EXPECT_EQ(eng::SpriteFrameCache::instance().packsDecodedAhead(), gamePacks);
 
     // When each streak starts to cross, and when the bar appears.
     std::vector<double> streakStarts(streaks.size(), -1.0);
@@ -183,10 +189,11 @@ TEST_F(Splash, TheBarFillsOneSeventhPerPackAFifthOfASecondApartThenTheIntroFollo
         const bool loaded = event.kind == eng::SpriteFrameCache::PackEvent::Kind::Loaded;
         packs.push_back(std::string(loaded ? "load " : "unload ") + event.plist);
     }
-    EXPECT_EQ(packs, (std::vector<std::string>{"load tpack/TovikaSayur-0.plist", "load tpack/TovikaSayur-1.plist",
-                                               "load tpack/TovikaSayur-2.plist", "load tpack/TovikaSayur-3.plist",
-                                               "load tpack/TovikaSayur-4.plist", "load tpack/TovikaSayur-5.plist",
-                                               "load tpack/TovikaSayur-6.plist", "unload tpack/SceneSplash.plist"}));
+    std::vector<std::string> expected;
+    for (const std::string& pack : gamePacks) expected.push_back("load " + pack);
+    expected.push_back("unload tpack/SceneSplash.plist");
+    EXPECT_EQ(packs, expected);
+    EXPECT_TRUE(cache.packsDecodedAhead().empty());
 
     // 0.2 s after the last pack: the intro, without a fade.
     EXPECT_EQ(game.screenClassName(), "SceneLoading");
