@@ -69,6 +69,15 @@ protected:
         EXPECT_EQ(dump::picturesNotDrawn(dump, shot), std::vector<std::string>{}) << shotFile;
     }
 
+    // Black pixels in a window rectangle: the page's address is drawn in black on the white page.
+    static int blackPixels(const dump::Picture& shot, eng::Rect area) {
+        int n = 0;
+        for (int y = static_cast<int>(area.minY()); y < static_cast<int>(area.maxY()); ++y) {
+            for (int x = static_cast<int>(area.minX()); x < static_cast<int>(area.maxX()); ++x) n += dump::isBlack(shot, x, y);
+        }
+        return n;
+    }
+
     loopback::SampleServers pages;
 };
 
@@ -127,6 +136,11 @@ TEST_F(WebPagesRun, TheSidePanelsShopOpensTheStorePageWhichKeepsItsLinksGoesBack
     EXPECT_FALSE(shows(store, "internal/store/LoadingSpin.png"));
     EXPECT_TRUE(shows(store, "internal/store/HeaderStore.png"));
     expectDrawn(store, "store.png");
+    // The page (0 to 643 high) shows its address at its top left, under the header.
+    const dump::Picture shot = dump::readPng(path("store.png"));
+    ASSERT_FALSE(shot.rgba.empty());
+    EXPECT_GT(blackPixels(shot, {8, 610, 400, 33}), 50);
+    EXPECT_EQ(blackPixels(shot, {8, 100, 400, 300}), 0) << "the rest of the page is white";
 
     EXPECT_EQ(pageUrl(readJson("full.json")), storePage(loopback::kStoreFull));
     const rapidjson::Document moved = readJson("moved.json");

@@ -172,6 +172,23 @@ TEST_F(WebViewTest, OnlyTheNewestNavigationIsAnswered) {
     EXPECT_EQ(view->history(), std::vector<std::string>{store(loopback::kStoreFull)});
 }
 
+TEST_F(WebViewTest, AForcedEndIsDeliveredAtOnceAndTheRealAnswerIsDropped) {
+    auto& storeServer = servers.server(loopback::Service::StorePage);
+    storeServer.holdAnswers("/com.example.app/android");
+    for (const bool finish : {false, true}) {
+        events.clear();
+        view->loadURL(store());
+        ASSERT_TRUE(storeServer.waitForRequests("/com.example.app/android", finish ? 2 : 1, 5s));
+        EXPECT_TRUE(finish ? view->finishPendingLoad() : view->failPendingLoad());
+        EXPECT_FALSE(view->finishPendingLoad()) << "nothing is under way any more";
+        EXPECT_EQ(kinds(), (std::vector<std::string>{"start " + store(), (finish ? "finish " : "fail ") + store()}));
+    }
+    storeServer.releaseAnswers("/com.example.app/android");
+    settle();
+    EXPECT_EQ(events.size(), 2u) << "the real answers reach nobody";
+    EXPECT_EQ(view->history(), std::vector<std::string>{store()});
+}
+
 TEST_F(WebViewTest, AnAnswerWaitsWhileTheSceneIsPausedAndComesWhenItResumes) {
     scene->pauseSubtree();
     view->loadURL(store());
