@@ -84,7 +84,8 @@ protected:
 TEST_F(WebPagesRun, ThePromotionButtonLeadsToThePromotionWhoseShopOpensTheStoreLink) {
     RunResult result = run(kToMenu);
     ASSERT_EQ(result.status, 0) << result.err;
-    const rapidjson::Value* button = dump::findSkeleton(readJson("menu.json")["nodes"], "internal/data/ScenePromo/ButtonPromo.json");
+    const rapidjson::Document menu = readJson("menu.json");
+    const rapidjson::Value* button = dump::findSkeleton(menu["nodes"], "internal/data/ScenePromo/ButtonPromo.json");
     ASSERT_NE(button, nullptr);
     const std::string toPromo = "tap " + dump::centreOf(*button) + "\nwait 1\ndump promo.json\nshot promo.png\n";
     result = run(kToMenu + toPromo);
