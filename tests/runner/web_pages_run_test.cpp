@@ -63,11 +63,6 @@ protected:
         for (const auto& item : dump["urls"].GetArray()) urls.emplace_back(item["url"].GetString());
         return urls;
     }
-    void expectDrawn(const rapidjson::Document& dump, const std::string& shotFile) {
-        const dump::Picture shot = dump::readPng(path(shotFile));
-        ASSERT_FALSE(shot.rgba.empty()) << shotFile;
-        EXPECT_EQ(dump::picturesNotDrawn(dump, shot), std::vector<std::string>{}) << shotFile;
-    }
 
     // Black pixels in a window rectangle: the page's address is drawn in black on the white page.
     static int blackPixels(const dump::Picture& shot, eng::Rect area) {
