@@ -44,18 +44,21 @@ public:
     static constexpr int kLastLevel = static_cast<int>(kLevels.size());
 
     // Why a level cannot be played (null when it can): its cards must make
-    // whole pairs of different vegetables and fill whole rows of a grid
-    // centred on the frame, or the deal would never find a partner or a
-    // vegetable left to draw.
+    // whole pairs of different vegetables, or the deal would never find a
+    // partner or a vegetable left to draw, and fill whole rows of a grid
+    // centred on the frame and inside it, so that every card can be reached.
     static constexpr const char* levelProblem(const Level& level) {
         if (level.pairs < 1 || level.cards != 2 * level.pairs) return "its cards do not make its pairs";
         if (level.pairs > kVegetables) return "it has more pairs than vegetables";
         if (level.columns < 1 || level.cards % level.columns != 0) return "its cards do not fill whole rows";
         if (level.cardScale <= 0 || level.step <= 0) return "its cards have no size";
         const int rows = level.cards / level.columns;
-        if (level.firstX + static_cast<float>(level.columns - 1) * level.step / 2 != kGridCentre.x ||
-            level.topY - static_cast<float>(rows - 1) * level.step / 2 != kGridCentre.y)
+        const float lastX = level.firstX + static_cast<float>(level.columns - 1) * level.step;
+        const float bottomY = level.topY - static_cast<float>(rows - 1) * level.step;
+        if ((level.firstX + lastX) / 2 != kGridCentre.x || (level.topY + bottomY) / 2 != kGridCentre.y)
             return "its grid is not centred on the frame";
+        if (level.firstX < 0 || lastX > kFrame.width || bottomY < 0 || level.topY > kFrame.height)
+            return "its grid reaches outside the frame";
         return nullptr;
     }
     static constexpr eng::Vec2 placeOf(const Level& level, int card) {
@@ -110,6 +113,7 @@ protected:
 
 private:
     static constexpr eng::Vec2 kGridCentre{512, 384};
+    static constexpr eng::Size kFrame{1024, 768};
 
     void leave(int code, eng::MenuItemSprite* pressed);
     void dealVegetables();

@@ -3,6 +3,7 @@
 // first interstitial), on a 1920 by 1080 frame, with the records cleared at
 // its t = 0; cards tapped by their index in dealing order.
 
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -54,6 +55,43 @@ protected:
         tapCard(second);
         ASSERT_EQ(screen->freeze, 1);
         ASSERT_TRUE(untilFree()) << "card " << second;
+    }
+
+    // Finds every pair of the deal on show.
+    void findEveryPair() {
+        for (const auto& [vegetable, twoCards] : pairsDealt()) {
+            turnPair(twoCards[0], twoCards[1]);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    // Two cards of different pairs, closed again.
+    void missOnce() {
+        const auto pairs = pairsDealt();
+        turnPair(pairs.begin()->second[0], std::next(pairs.begin())->second[0]);
+    }
+
+    enum class Misses { None, OnePerLevel };
+    // From the first deal on show to the result: every level's pairs, each
+    // level after a miss when asked.
+    void playToTheResult(Misses misses) {
+        for (int level = 1; level <= Screen::kLastLevel; ++level) {
+            ASSERT_TRUE(untilDealt()) << "level " << level;
+            ASSERT_EQ(screen->level, level);
+            if (misses == Misses::OnePerLevel) missOnce();
+            findEveryPair();
+            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_TRUE(game.runUntil([&] { return screen->level == level + 1; }, 60)) << "level " << level;
+        }
+    }
+
+    // The result's stars that have come up.
+    int starsShown() const {
+        int stars = 0;
+        for (const eng::Ptr<eng::Node>& child : screen->getChildren()) {
+            const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
+            stars += sprite && sprite->getPictureName() == "SceneResult/Bintang.png" && sprite->getScale() > 0;
+        }
+        return stars;
     }
 
     Screen* screen = nullptr;
