@@ -8,6 +8,7 @@
 #include "memory_cards_fixture.h"
 #include "platform/base/engine_time.h"
 #include "platform/store/key_value_store.h"
+#include "platform/system/url_opener.h"
 
 namespace {
 
@@ -203,6 +204,21 @@ TEST_F(MemoryCardsTest, TouchesOnAFaceUpCardBetweenCardsOrWhileFrozenChangeNothi
     EXPECT_EQ(screen->firstCard, a);
     EXPECT_EQ(screen->secondCard, Screen::kNoSecondCard);
     EXPECT_EQ(screen->freeze, 0);
+}
+
+// The board stands above the grid: it opens the ad even while the cards are
+// previewed, and the game still refuses that touch.
+TEST_F(MemoryCardsTest, TheNativeAdBoardOpensTheAdDuringThePreviewAndTheGameRefusesTheTouch) {
+    ASSERT_NE(openGame(), nullptr);
+    game.runSeconds(4.3);
+    ASSERT_EQ(screen->dealing, 1);
+    eng::clearHostCallLog();
+    eng::AudioEngine::clearCallLog();
+    tapAt({797, 734});
+    game.step();
+    EXPECT_EQ(records::hostCallsOf("openOtherApp").size() + eng::urlOpenLog().size(), 1u);
+    EXPECT_EQ(screen->firstCard, Screen::kNoFirstCard);
+    EXPECT_EQ(records::played("sfx/kartu"), 0);
 }
 
 }  // namespace

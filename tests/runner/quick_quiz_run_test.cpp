@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "dump_queries.h"
+#include "result_checks.h"
 #include "runner_fixture.h"
 
 namespace {
@@ -83,16 +84,7 @@ TEST_F(RunnerTest, APerfectQuickQuizStoresItsScoreAwardsItsTrophyAndGoesBackToTh
     EXPECT_EQ(result["store"]["statusTrophy3"].GetInt(), 1);
 
     const rapidjson::Document trophy = readJson("trophy.json");
-    const std::vector<std::string> afterResult = dump::effects(trophy, result["time"].GetDouble());
-    EXPECT_TRUE(dump::has(afterResult, "sfx/trophyBaru1.ogg") || dump::has(afterResult, "sfx/trophyBaru2.ogg"));
-    std::vector<std::string> shown;
-    for (const auto& [name, box] : dump::visiblePictures(trophy["nodes"])) shown.push_back(name);
-    for (const char* picture : {"SceneTropi/PanelTropi.png", "SceneResult/PanelBintang.png",
-                                "SceneResult/ButtonMainLagi1.png", "ButtonBack1.png"}) {
-        EXPECT_TRUE(dump::has(shown, picture)) << picture;
-    }
-    EXPECT_EQ(dump::count(shown, "SceneResult/Bintang.png"), 5);
-    EXPECT_STREQ(trophy["music"]["name"].GetString(), "sfx/theme.ogg");
+    dump::expectFiveStarResultWithTrophy(trophy, result["time"].GetDouble());
 
     const rapidjson::Document back = readJson("back.json");
     EXPECT_STREQ(back["screen"].GetString(), "ScenePilihBermain");
