@@ -107,54 +107,16 @@ TEST_F(LearnSelector, ThePressedLookFollowsTheFingerAndAReleaseOffTheWheelsChoos
 // Each way out: the screen it leads to, its music and title call, and the
 // interstitial requests on the way (the menu asks for its own).
 TEST_F(LearnSelector, EachWayOutLeadsToItsScreenWithItsMusicAndTitleCall) {
-    enum class By { Wheels, HomeButton, BackKey };
-    struct Case {
-        const char* name;
-        By by;
-        int pressOn, releaseOn;
-        const char* screen;
-        const char* music;  // after the fade
-        const char* titleCall;
-        size_t interstitials;
-    };
-    const Case cases[] = {
-        {"learn the names", By::Wheels, 1, 1, "SceneBelajarSayur", "sfx/gameplay1.ogg", "sfx/title_belajar_nama_sayur", 0},
-        {"spell the names", By::Wheels, 2, 2, "SceneEjaNama", "sfx/gameplay2.ogg", "sfx/title_belajar_mengeja_nama_sayur",
+    const WayOut ways[] = {
+        {"learn the names", By::Choice, 1, 1, "SceneBelajarSayur", "sfx/gameplay1.ogg", "sfx/title_belajar_nama_sayur", 0},
+        {"spell the names", By::Choice, 2, 2, "SceneEjaNama", "sfx/gameplay2.ogg", "sfx/title_belajar_mengeja_nama_sayur",
          0},
-        {"slid from learning onto spelling", By::Wheels, 1, 2, "SceneEjaNama", "sfx/gameplay2.ogg",
+        {"slid from learning onto spelling", By::Choice, 1, 2, "SceneEjaNama", "sfx/gameplay2.ogg",
          "sfx/title_belajar_mengeja_nama_sayur", 0},
         {"home button", By::HomeButton, 0, 0, "SceneMenu", "sfx/theme.ogg", nullptr, 1},
         {"back key", By::BackKey, 0, 0, "SceneMenu", "sfx/theme.ogg", nullptr, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScenePilihBelajar* s = openSettled();
-        ASSERT_NE(s, nullptr);
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        const size_t before = transitions();
-        switch (c.by) {
-            case By::Wheels:
-                pressAt(wheel(s, c.pressOn));
-                moveTo(wheel(s, c.releaseOn));
-                releaseAt(wheel(s, c.releaseOn));
-                break;
-            case By::HomeButton: tapAt(centreOf(s->buttonHome)); break;
-            case By::BackKey:
-                game.key(eng::kKeyBack);
-                game.step();
-                break;
-        }
-        expectLeavingSounds(c.titleCall);
-        EXPECT_EQ(musicStops(), c.titleCall ? 1 : 0) << "home leaves the main theme playing";
-        EXPECT_EQ(music(), c.music);
-        game.runSeconds(0.5);
-        EXPECT_EQ(game.screenClassName(), c.screen);
-        EXPECT_EQ(transitions(), before + 1);
-        EXPECT_EQ(screensLogged(), std::vector<std::string>{c.screen});
-        EXPECT_EQ(interstitialRequests(), c.interstitials);
-        EXPECT_EQ(music(), c.music);
-    }
+    for (const WayOut& way : ways) expectWayOut<ScenePilihBelajar>(way, &wheel);
 }
 
 TEST_F(LearnSelector, TheBackKeyDuringTheEntranceGoesHomeAtOnce) {

@@ -44,59 +44,22 @@ TEST_F(PlaySelector, EntryRequestsNoInterstitialAndTheRingsAndCaptionsPopUp) {
 // Each way out: the screen it leads to, the game theme and title call, and
 // the interstitial requests on the way (the menu asks for its own).
 TEST_F(PlaySelector, EachWayOutLeadsToItsScreenWithItsMusicAndTitleCall) {
-    enum class By { Rings, HomeButton, BackKey };
-    struct Case {
-        const char* name;
-        By by;
-        int pressOn, releaseOn;
-        const char* screen;
-        const char* music;
-        const char* titleCall;
-        size_t interstitials;
-    };
-    const Case cases[] = {
-        {"memory cards", By::Rings, 1, 1, "SceneBermain1TebakGambar", "sfx/gameplay1.ogg",
+    const WayOut ways[] = {
+        {"memory cards", By::Choice, 1, 1, "SceneBermain1TebakGambar", "sfx/gameplay1.ogg",
          "sfx/title_bermain_tebak_gambar", 0},
-        {"quick quiz", By::Rings, 2, 2, "SceneBermain2CepatTepat", "sfx/gameplay2.ogg", "sfx/title_bermain_tepat_cepat",
+        {"quick quiz", By::Choice, 2, 2, "SceneBermain2CepatTepat", "sfx/gameplay2.ogg", "sfx/title_bermain_tepat_cepat",
          0},
-        {"shopping", By::Rings, 3, 3, "SceneBermain3BelanjaSayur", "sfx/gameplay3.ogg", "sfx/narasi_ayo_belanja_sayur", 0},
-        {"cooking", By::Rings, 4, 4, "SceneBermain4Memasak", "sfx/gameplay2.ogg", "sfx/narasi_ayo_kita_memasak", 0},
-        {"gardening", By::Rings, 5, 5, "SceneBermain5AyoBerkebun", "sfx/gameplay4.ogg", "sfx/narasi_ayo_kita_berkebun",
+        {"shopping", By::Choice, 3, 3, "SceneBermain3BelanjaSayur", "sfx/gameplay3.ogg", "sfx/narasi_ayo_belanja_sayur",
          0},
-        {"slid from memory cards onto gardening", By::Rings, 1, 5, "SceneBermain5AyoBerkebun", "sfx/gameplay4.ogg",
+        {"cooking", By::Choice, 4, 4, "SceneBermain4Memasak", "sfx/gameplay2.ogg", "sfx/narasi_ayo_kita_memasak", 0},
+        {"gardening", By::Choice, 5, 5, "SceneBermain5AyoBerkebun", "sfx/gameplay4.ogg", "sfx/narasi_ayo_kita_berkebun",
+         0},
+        {"slid from memory cards onto gardening", By::Choice, 1, 5, "SceneBermain5AyoBerkebun", "sfx/gameplay4.ogg",
          "sfx/narasi_ayo_kita_berkebun", 0},
         {"home button", By::HomeButton, 0, 0, "SceneMenu", "sfx/theme.ogg", nullptr, 1},
         {"back key", By::BackKey, 0, 0, "SceneMenu", "sfx/theme.ogg", nullptr, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScenePilihBermain* s = openSettled();
-        ASSERT_NE(s, nullptr);
-        eng::clearHostCallLog();
-        eng::AudioEngine::clearCallLog();
-        const size_t before = transitions();
-        switch (c.by) {
-            case By::Rings:
-                pressAt(ring(s, c.pressOn));
-                moveTo(ring(s, c.releaseOn));
-                releaseAt(ring(s, c.releaseOn));
-                break;
-            case By::HomeButton: tapAt(centreOf(s->buttonHome)); break;
-            case By::BackKey:
-                game.key(eng::kKeyBack);
-                game.step();
-                break;
-        }
-        expectLeavingSounds(c.titleCall);
-        EXPECT_EQ(musicStops(), c.titleCall ? 1 : 0) << "home leaves the main theme playing";
-        EXPECT_EQ(s->buttonHome->isVisible(), c.by == By::Rings) << "home hides its button at once";
-        game.runSeconds(0.5);
-        EXPECT_EQ(game.screenClassName(), c.screen);
-        EXPECT_EQ(transitions(), before + 1);
-        EXPECT_EQ(screensLogged(), std::vector<std::string>{c.screen});
-        EXPECT_EQ(interstitialRequests(), c.interstitials);
-        EXPECT_EQ(music(), c.music);
-    }
+    for (const WayOut& way : ways) expectWayOut<ScenePilihBermain>(way, &ring, HomeButtonCheck::HiddenWhenLeavingHome);
 }
 
 TEST_F(PlaySelector, ThePressedLookIsGreyAndFollowsTheFinger) {

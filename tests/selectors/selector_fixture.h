@@ -65,6 +65,58 @@ protected:
         }
     }
 
+    enum class By { Choice, HomeButton, BackKey };
+    // A way out of a selector: how it is taken (a choice pressed and released
+    // on, counted from 1), the screen it leads to, the music after the fade,
+    // its title call and the interstitial requests on the way.
+    struct WayOut {
+        const char* name;
+        By by;
+        int pressOn, releaseOn;
+        const char* screen;
+        const char* music;
+        const char* titleCall;
+        size_t interstitials;
+    };
+    // Whether the home button is looked at as the selector leaves: the play
+    // selector hides it at once when leaving for the menu.
+    enum class HomeButtonCheck { None, HiddenWhenLeavingHome };
+    // Takes the way out of a freshly settled selector whose choice n stands at `choiceAt(s, n)`.
+    template <typename Screen>
+    void expectWayOut(const WayOut& c, eng::Vec2 (*choiceAt)(const Screen*, int),
+                      HomeButtonCheck home = HomeButtonCheck::None) {
+        SCOPED_TRACE(c.name);
+        Screen* s = openAndSettle<Screen>();
+        ASSERT_NE(s, nullptr);
+        eng::clearHostCallLog();
+        eng::AudioEngine::clearCallLog();
+        const size_t before = transitions();
+        switch (c.by) {
+            case By::Choice:
+                pressAt(choiceAt(s, c.pressOn));
+                moveTo(choiceAt(s, c.releaseOn));
+                releaseAt(choiceAt(s, c.releaseOn));
+                break;
+            case By::HomeButton: tapAt(centreOf(s->buttonHome)); break;
+            case By::BackKey:
+                game.key(eng::kKeyBack);
+                game.step();
+                break;
+        }
+        expectLeavingSounds(c.titleCall);
+        EXPECT_EQ(musicStops(), c.titleCall ? 1 : 0) << "home leaves the main theme playing";
+        EXPECT_EQ(music(), c.music);
+        if (home == HomeButtonCheck::HiddenWhenLeavingHome) {
+            EXPECT_EQ(s->buttonHome->isVisible(), c.by == By::Choice) << "home hides its button at once";
+        }
+        game.runSeconds(0.5);
+        EXPECT_EQ(game.screenClassName(), c.screen);
+        EXPECT_EQ(transitions(), before + 1);
+        EXPECT_EQ(screensLogged(), std::vector<std::string>{c.screen});
+        EXPECT_EQ(interstitialRequests(), c.interstitials);
+        EXPECT_EQ(music(), c.music);
+    }
+
     // A point of the layer inside none of the screen's targets.
     static constexpr eng::Vec2 kNowhere{700, 40};
 };
