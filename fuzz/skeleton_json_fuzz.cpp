@@ -1,9 +1,14 @@
-// A skeletal-animation JSON export, as the package or a damaged file holds it.
+// A skeletal-animation JSON export, as the package or a damaged file holds it:
+// read, then every animation posed at its start, middle and end and turned
+// into the pieces the renderer draws.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/skeleton/skeleton_data.h"
+#include "platform/skeleton/skeleton_geometry.h"
+#include "platform/skeleton/skeleton_pose.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
@@ -32,5 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const eng::IkConstraintData& c : skeleton->ik)
         for (int b : c.bones)
             if (b < 0 || b >= bones) __builtin_trap();
+
+    eng::AtlasRegion region;
+    region.width = region.height = region.originalWidth = region.originalHeight = 8;
+    const std::vector<const eng::AtlasRegion*> regions(skeleton->attachments.size(), &region);
+    eng::SkeletonPose pose;
+    std::vector<eng::PosedPiece> pieces;
+    for (const eng::AnimationData& a : skeleton->animations) {
+        for (float t : {0.0f, a.duration * 0.5f, a.duration}) {
+            pose.setToSetup(*skeleton);
+            pose.apply(*skeleton, a, t);
+            pose.updateWorld(*skeleton);
+            eng::skeletonGeometry(*skeleton, regions, pose, 0.5f, pieces);
+            for (const eng::PosedPiece& p : pieces)
+                for (uint16_t i : p.triangles)
+                    if (i >= p.points.size()) __builtin_trap();
+        }
+    }
     return 0;
 }
