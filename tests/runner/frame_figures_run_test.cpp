@@ -2,7 +2,7 @@
 // and each dump give the frames since the previous dump, measured with or
 // without drawing.
 
-#include <regex>
+#include <cstdio>
 
 #include "runner_fixture.h"
 
@@ -54,8 +54,20 @@ TEST_F(RunnerTest, SummaryAndDumpsGiveTheFramesSinceThePreviousDump) {
         const std::string frames = std::to_string(two["frame"].GetUint64() + 2) + " frames, longest ";
         EXPECT_NE(run.out.find(frames), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(drawing.summarySays), std::string::npos) << run.out;
-        const std::regex figures(R"(longest [0-9.]+ ms at [0-9.]+ s \(Scene\w+\), 99th percentile [0-9.]+ ms, [0-9]+ over 16\.7 ms)");
-        EXPECT_TRUE(std::regex_search(run.out, figures)) << run.out;
+        // Read with sscanf: GCC 12 warns falsely inside <regex> in the sanitizer builds.
+        const size_t at = run.out.find(frames);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        double longest = 0, when = 0, p99 = 0;
+        char screen[64] = {};
+        unsigned over = 0;
+        int end = 0;
+        const std::string rest = run.out.substr(at + frames.size() - std::string("longest ").size());
+        ASSERT_EQ(std::sscanf(rest.c_str(), "longest %lf ms at %lf s (%63[A-Za-z0-9_]), 99th percentile %lf ms, %u over 16.7 ms%n",
+                              &longest, &when, screen, &p99, &over, &end),
+                  5)
+            << run.out;
+        EXPECT_GT(end, 0) << run.out;
+        EXPECT_EQ(std::string(screen).rfind("Scene", 0), 0u) << run.out;
     }
 }
 
