@@ -409,8 +409,7 @@ void SceneBelajarSayur::nyekop(int index, int vegetableZ, int shovelZ) {
 void SceneBelajarSayur::buang(int index) {
     eng::SkeletonAnimation* vegetable = sayur[index];
     const std::string& name = names[index];
-    vegetable->clearTracks();
-    vegetable->setToSetupPose();
+    restartFromSetupPose(*vegetable, SetupPose::Whole);
     TarvoAudio::playEffect(fruitSound(2, 3));
     playOnceThenIdle(*vegetable, "Klik" + std::to_string(eng::Random::intIn(1, 2)) + name, "Idle" + name, nullptr);
     const float x = vegetable->getPositionX();
@@ -443,8 +442,7 @@ void SceneBelajarSayur::actionSayur(int index) {
     presented = index;
     eng::SkeletonAnimation* vegetable = sayur[index];
     const std::string& name = names[index];
-    vegetable->clearTracks();
-    vegetable->setToSetupPose();
+    restartFromSetupPose(*vegetable, SetupPose::Whole);
     TarvoAudio::playEffect(watered ? fruitSound(1, 3) : kName + name);
     watered = 0;
     photos[index]->runAction(eng::JumpBy::create(kPhotoJump, {0, 0}, kPhotoJumpHeight, 1));
@@ -467,14 +465,12 @@ void SceneBelajarSayur::returnSayur(int index) {
 }
 
 void SceneBelajarSayur::idleSayur(int index) {
-    sayur[index]->clearTracks();
-    sayur[index]->setToSetupPose();
+    restartFromSetupPose(*sayur[index], SetupPose::Whole);
     sayur[index]->setAnimation(0, "Idle" + names[index], true);
 }
 
 void SceneBelajarSayur::polosSayur(int index) {
-    sayur[index]->clearTracks();
-    sayur[index]->setToSetupPose();
+    restartFromSetupPose(*sayur[index], SetupPose::Whole);
     sayur[index]->setAnimation(0, "Polos" + names[index], true);
     sayur[index]->setLocalZOrder(kVegetableZ);
 }

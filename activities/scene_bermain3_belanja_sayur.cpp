@@ -331,8 +331,7 @@ void SceneBermain3BelanjaSayur::unDrag() {
 
 void SceneBermain3BelanjaSayur::react(const std::string& sound, const std::string& animation) {
     pudoBusy = 1;
-    pudo->clearTracks();
-    pudo->setToSetupPose();
+    restartFromSetupPose(*pudo, SetupPose::Whole);
     TarvoAudio::playEffect(sound);
     // Once the game has ended Pudo stays busy: a reaction still under way must not free him.
     playOnceThenIdle(*pudo, animation, kPudoIdle, [this] {

@@ -175,8 +175,7 @@ void SceneBermain4Memasak1Makan::sendDishHome() {
 void SceneBermain4Memasak1Makan::pudoMakan() {
     TarvoAudio::playEffect("sfx/makan");
     busy = 1;
-    pudo->clearTracks();
-    pudo->setSlotsToSetupPose();
+    restartFromSetupPose(*pudo, SetupPose::SlotsOnly);
     playInTurnThenIdle(*pudo, {kPudoKunyah, kPudoKunyah}, kPudoAaa, [this] { cheer(); });
 }
 
@@ -191,8 +190,7 @@ void SceneBermain4Memasak1Makan::cheer() {
 
 void SceneBermain4Memasak1Makan::klikPudo() {
     busy = 1;
-    pudo->clearTracks();
-    pudo->setSlotsToSetupPose();
+    restartFromSetupPose(*pudo, SetupPose::SlotsOnly);
     playOnceThenIdle(*pudo, kPudoKlik + std::to_string(eng::Random::intIn(1, 2)), kPudoIdle, [this] { busy = 0; });
 }
 

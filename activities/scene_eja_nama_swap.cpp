@@ -10,6 +10,7 @@
 #include "platform/actions/interval_actions.h"
 #include "platform/actions/vocabulary.h"
 #include "platform/base/random.h"
+#include "screens/skeleton_steps.h"
 
 using namespace eng::act;
 using namespace spelling_layout;
@@ -57,8 +58,7 @@ void SceneEjaNama::swap(Way way) {
 
     current = (current + flightOf(way).step + kVegetables) % kVegetables;
     const std::string incoming = vegetableName();
-    sayur->clearTracks();
-    sayur->setSlotsToSetupPose();
+    restartFromSetupPose(*sayur, SetupPose::SlotsOnly);
     sayur->initWithJsonFile(skeletonJson(incoming), skeletonAtlas(incoming), kSkeletonDataScale);
     sayur->setAnimation(0, "Idle" + incoming, true);
 

@@ -94,8 +94,7 @@ void SelectorScreen::timerAuto() {
 void SelectorScreen::characterIdleTimer() {
     const Character& c = rules_.character;
     busyCharacter = 1;
-    character->clearTracks();
-    character->setSlotsToSetupPose();
+    restartFromSetupPose(*character, SetupPose::SlotsOnly);
     TarvoAudio::playEffect(c.idleTimerSound);
     playOnceThenIdle(*character, c.idleTimerAnimation, c.idle, [this] {
         busyCharacter = 0;
@@ -106,8 +105,7 @@ void SelectorScreen::characterIdleTimer() {
 void SelectorScreen::characterTap() {
     const Character& c = rules_.character;
     busyCharacter = 1;
-    character->clearTracks();
-    character->setToSetupPose();
+    restartFromSetupPose(*character, SetupPose::Whole);
     const std::string k = std::to_string(c.drawTap());
     TarvoAudio::playEffect(c.tapSound + k);
     playOnceThenIdle(*character, c.tapAnimation + k, c.idle, [this] { busyCharacter = 0; });

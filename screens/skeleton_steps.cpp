@@ -2,6 +2,15 @@
 
 #include "platform/skeleton/skeleton_animation.h"
 
+void restartFromSetupPose(eng::SkeletonAnimation& skeleton, SetupPose pose) {
+    skeleton.clearTracks();
+    if (pose == SetupPose::Whole) {
+        skeleton.setToSetupPose();
+    } else {
+        skeleton.setSlotsToSetupPose();
+    }
+}
+
 void playOnceThenIdle(eng::SkeletonAnimation& skeleton, const std::string& once, const std::string& idle,
                       const std::function<void()>& whenIdle) {
     playInTurnThenIdle(skeleton, {once}, idle, whenIdle);
