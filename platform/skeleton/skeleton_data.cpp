@@ -163,6 +163,9 @@ std::optional<SkeletonData> parseSkeletonJson(std::string_view json, std::string
         r.fail("the top level is not an object");
     } else if (readHeader(r, doc, out) && readBones(r, doc, out) && readSlots(r, doc, out) && readIk(r, doc, out) &&
                readDefaultSkin(r, doc, out) && readAnimations(r, doc, out)) {
+        for (size_t i = 0; i < out.slots.size(); ++i)
+            if (!out.slots[i].attachment.empty())
+                out.slots[i].setupAttachment = out.findAttachment(static_cast<int>(i), out.slots[i].attachment);
         return out;
     }
     if (error) *error = r.error;

@@ -35,6 +35,7 @@ struct SlotData {
     std::string name;
     int bone = 0;
     std::string attachment;  // empty: nothing shows in the setup pose
+    int setupAttachment = -1;  // that attachment in SkeletonData::attachments, -1 for none
     Color4B color;
     bool additive = false;
 };

@@ -48,7 +48,7 @@ void SkeletonPose::setToSetup(const SkeletonData& data) {
     drawOrder.resize(data.slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const SlotData& s = data.slots[i];
-        slots[i].attachment = s.attachment.empty() ? -1 : data.findAttachment(static_cast<int>(i), s.attachment);
+        slots[i].attachment = s.setupAttachment;
         slots[i].r = s.color.r / 255.0f, slots[i].g = s.color.g / 255.0f;
         slots[i].b = s.color.b / 255.0f, slots[i].a = s.color.a / 255.0f;
         drawOrder[i] = static_cast<int>(i);
