@@ -21,16 +21,14 @@ std::string presentation(int i) {
 
 TEST_F(RunnerTest, FifteenPresentationsFromTheLearnSelectorEarnTrophyZeroAndBackLeadsToTheSelector) {
     const std::string toMenu = "wait 22\ndump menu.json\n";
-    RunResult run = runScript(toMenu);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toSelector = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonBelajar1.png");
+    const std::string toSelector = tapAfterRun(toMenu, "menu.json", "SceneMenu/ButtonBelajar1.png");
     ASSERT_FALSE(toSelector.empty());
 
     std::string script = toMenu + toSelector + "wait 1.5\ntap 714 402\nwait 7\ndump learn.json\n";
     for (int i = 0; i < 15; ++i) script += presentation(i);
     script += "dump trophy.json\nshot trophy.png\nkey back\nwait 1\ndump blocked.json\nwait 6\nkey back\nwait 1\n"
               "dump back.json\n";
-    run = runScript(script);
+    RunResult run = runScript(script);
     ASSERT_EQ(run.status, 0) << run.err;
 
     const rapidjson::Document learn = readJson("learn.json");

@@ -17,17 +17,13 @@ size_t count(const rapidjson::Value& list, const std::string& urlPart) {
 
 TEST_F(RunnerTest, TheLearnSelectorsBoardShowsTheOnlineAdAndATapOpensIt) {
     std::string script = "wait 22\ndump menu.json\n";
-    RunResult run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toLearn = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonBelajar1.png");
+    const std::string toLearn = tapAfterRun(script, "menu.json", "SceneMenu/ButtonBelajar1.png");
     ASSERT_FALSE(toLearn.empty());
     script += toLearn + "wait 1.5\ndump learn.json\nshot learn.png\n";
-    run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string onBoard = dump::tapOn(readJson("learn.json"), "native_data/ScenePilihBelajar/NativeButton.png");
+    const std::string onBoard = tapAfterRun(script, "learn.json", "native_data/ScenePilihBelajar/NativeButton.png");
     ASSERT_FALSE(onBoard.empty());
     script += onBoard + "wait 0.5\ndump tapped.json\n";
-    run = runScript(script);
+    RunResult run = runScript(script);
     ASSERT_EQ(run.status, 0) << run.err;
 
     const rapidjson::Document learn = readJson("learn.json");

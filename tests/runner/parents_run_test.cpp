@@ -12,9 +12,7 @@ namespace {
 
 TEST_F(RunnerTest, ParentsAreaToTheReportAndTheLinksPageAndBackToTheMenu) {
     const std::string toMenu = "wait 22\ndump menu.json\n";
-    RunResult run = runScript(toMenu);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toParents = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonKhususOrangTua1.png");
+    const std::string toParents = tapAfterRun(toMenu, "menu.json", "SceneMenu/ButtonKhususOrangTua1.png");
     ASSERT_FALSE(toParents.empty());
 
     std::filesystem::remove_all(path("data"));
@@ -26,12 +24,12 @@ TEST_F(RunnerTest, ParentsAreaToTheReportAndTheLinksPageAndBackToTheMenu) {
         store.setInt("nilai", 9);
     }
     // On 1366 x 768 the layer is shifted by 171: the report button at 683, the right panel at 911.
-    run = runScript(toMenu + toParents +
-                    "wait 1\ndump parents.json\nshot parents.png\n"
-                    "tap 683 198\nwait 1\ndump report.json\nshot report.png\n"
-                    "key back\nwait 1\n"
-                    "tap 911 409\nwait 1\ndump links.json\n"
-                    "key back\nwait 1\nkey back\nwait 1\ndump menu-again.json\n");
+    RunResult run = runScript(toMenu + toParents +
+                              "wait 1\ndump parents.json\nshot parents.png\n"
+                              "tap 683 198\nwait 1\ndump report.json\nshot report.png\n"
+                              "key back\nwait 1\n"
+                              "tap 911 409\nwait 1\ndump links.json\n"
+                              "key back\nwait 1\nkey back\nwait 1\ndump menu-again.json\n");
     ASSERT_EQ(run.status, 0) << run.err;
 
     const rapidjson::Document parents = readJson("parents.json");

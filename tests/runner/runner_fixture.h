@@ -35,6 +35,18 @@ protected:
         return runTovika(args, folder, script);
     }
 
+    // Runs the script, which dumps `dumpFile`, and aims a `tap` line at the
+    // first node there showing `picture`; empty, with a failure, when the run
+    // fails or no node shows it.
+    std::string tapAfterRun(const std::string& script, const std::string& dumpFile, const std::string& picture) const {
+        const RunResult run = runScript(script);
+        EXPECT_EQ(run.status, 0) << run.err;
+        if (run.status != 0) return {};
+        const std::string tap = dump::tapOn(readJson(dumpFile), picture);
+        EXPECT_FALSE(tap.empty()) << "no node of " << dumpFile << " shows " << picture;
+        return tap;
+    }
+
     // Every visible picture of the dumped tree whose centre lies in the window is drawn in the screenshot.
     void expectDrawn(const rapidjson::Document& tree, const std::string& shotFile) const {
         const dump::Picture shot = dump::readPng(path(shotFile));

@@ -10,31 +10,23 @@ namespace {
 TEST_F(RunnerTest, TheSelectorsLeadToTheirActivitiesWithTheirThemesAndBackHomeWithTheMainTheme) {
     // The menu's buttons bob, so each tap is aimed from a dump of the same moment.
     std::string script = "wait 22\ndump menu.json\n";
-    RunResult run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toLearn = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonBelajar1.png");
+    const std::string toLearn = tapAfterRun(script, "menu.json", "SceneMenu/ButtonBelajar1.png");
     ASSERT_FALSE(toLearn.empty());
 
     script += toLearn + "wait 1\ndump learn.json\nshot learn.png\n";
-    run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string onLearnNames = dump::tapOn(readJson("learn.json"), "ScenePilihBelajar/PanelBelajarPutar.png");
+    const std::string onLearnNames = tapAfterRun(script, "learn.json", "ScenePilihBelajar/PanelBelajarPutar.png");
     ASSERT_FALSE(onLearnNames.empty());
 
     script += onLearnNames + "wait 2\ndump names.json\nkey back\nwait 1\ndump back.json\nkey back\nwait 1\ndump home.json\n";
-    run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toPlay = dump::tapOn(readJson("home.json"), "SceneMenu/ButtonBermain1.png");
+    const std::string toPlay = tapAfterRun(script, "home.json", "SceneMenu/ButtonBermain1.png");
     ASSERT_FALSE(toPlay.empty());
 
     const std::string toGardening = "wait 1\ndump play.json\nshot play.png\n";
     script += toPlay + toGardening;
-    run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string onGardening = dump::tapOn(readJson("play.json"), "ScenePilihBermain/IconAyoBerkebun.png");
+    const std::string onGardening = tapAfterRun(script, "play.json", "ScenePilihBermain/IconAyoBerkebun.png");
     ASSERT_FALSE(onGardening.empty());
     script += onGardening + "wait 1\ndump game.json\n";
-    run = runScript(script);
+    RunResult run = runScript(script);
     ASSERT_EQ(run.status, 0) << run.err;
 
     const rapidjson::Document menu = readJson("menu.json");

@@ -51,15 +51,13 @@ int pixelsNear(const dump::Picture& shot, const eng::Rect& box, int r, int g, in
 
 TEST_F(RunnerTest, SpellingTheNamesFromTheLearnSelectorSpellsTheFirstNameThenTheNextAndGoesBack) {
     std::string script = "wait 22\ndump menu.json\n";
-    RunResult run = runScript(script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toLearn = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonBelajar1.png");
+    const std::string toLearn = tapAfterRun(script, "menu.json", "SceneMenu/ButtonBelajar1.png");
     ASSERT_FALSE(toLearn.empty());
 
     // The spelling wheel, then the whole first name; Next (871, 411) with the layer shifted by 171.
     script += toLearn + "wait 1\ndump learn.json\ntap 1005 402\nwait 21\ndump spelled.json\nshot spelled.png\n"
                         "tap 1042 411\nwait 2\ndump next.json\nkey back\nwait 1\ndump back.json\n";
-    run = runScript(script);
+    RunResult run = runScript(script);
     ASSERT_EQ(run.status, 0) << run.err;
 
     const rapidjson::Document learn = readJson("learn.json");

@@ -21,17 +21,15 @@ TEST_F(RunnerTest, TheTrophyRoomFromTheMenuShowsTheStoredTrophiesAndGoesBackHome
     };
     prepareStore();
     const std::string toMenu = "wait 22\ndump menu.json\n";
-    RunResult run = runScript(toMenu);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string toRoom = dump::tapOn(readJson("menu.json"), "SceneMenu/ButtonTropi1.png");
+    const std::string toRoom = tapAfterRun(toMenu, "menu.json", "SceneMenu/ButtonTropi1.png");
     ASSERT_FALSE(toRoom.empty());
 
     // Trophy 9 stands at (313, 218) of the design frame; the layer is shifted by 171 on this window.
     prepareStore();
-    run = runScript(toMenu + toRoom +
-                    "wait 1\ndump room.json\nshot room.png\n"
-                    "tap 484 218\nwait 2\ndump popup.json\n"
-                    "key back\nwait 1\ndump home.json\n");
+    RunResult run = runScript(toMenu + toRoom +
+                              "wait 1\ndump room.json\nshot room.png\n"
+                              "tap 484 218\nwait 2\ndump popup.json\n"
+                              "key back\nwait 1\ndump home.json\n");
     ASSERT_EQ(run.status, 0) << run.err;
 
     const rapidjson::Document room = readJson("room.json");
