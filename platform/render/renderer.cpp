@@ -11,6 +11,10 @@
 #include "platform/texture/texture.h"
 
 namespace eng {
+namespace {
+// About 2 ms of uploading a frame here; a 2048 x 2048 picture goes up in six frames.
+constexpr size_t kUploadBytesPerFrame = 3u << 20;
+}  // namespace
 
 Renderer::~Renderer() {
     if (ready_) {
@@ -26,13 +30,39 @@ Status Renderer::init() {
     if (Status batch = batch_.init(); !batch.ok()) return batch;
     // A texture that goes away takes its GL copy with it, so a reused address never shows it.
     Texture2D::setReleaseObserver([this](const Texture2D& texture) { textures_.forget(&texture); });
-    // Pictures go to the GPU when they load, not in the first frame that draws them.
-    Texture2D::setUploader([this](const Texture2D& texture) {
-        return textures_.textureFor(&texture, texture.getGeneration(),
-                                    {texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()}) != 0;
+    // Pictures go to the GPU when they load, not in the first frame that
+    // draws them: at once outside a frame (the launch), and a band of rows a
+    // frame within one, so that a big picture costs no single frame much.
+    Texture2D::setUploader([this](Texture2D& texture) {
+        const GLTextureCache::Pixels pixels{texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()};
+        if (!Director::instance().isInFrame()) {
+            if (textures_.textureFor(&texture, texture.getGeneration(), pixels) == 0) return false;
+            texture.pixelsAreUp();
+            return true;
+        }
+        textures_.uploadInBands(&texture, texture.getGeneration(), pixels, [&texture] { texture.pixelsAreUp(); });
+        return true;
     });
+    warmUp();
     ready_ = true;
     return Status::done();
+}
+
+void Renderer::warmUp() {
+    // A driver may build its shaders' code at their first draw: a tiny quad
+    // of each kind now, so the first frame does not wait for it.
+    const QuadVertex corner{0, 0, 0, 0, 255, 255, 255, 0};
+    const QuadVertex quad[4] = {corner, corner, corner, corner};
+    batch_.begin({1, 1});
+    for (float threshold : {-1.0f, 0.5f}) {
+        batch_.setAlphaThreshold(threshold);
+        for (BlendMode blend : {BlendMode::Normal, BlendMode::Additive}) {
+            batch_.add(0, blend, quad);
+            batch_.flush();
+        }
+    }
+    batch_.setAlphaThreshold(-1.0f);
+    glFinish();
 }
 
 void Renderer::attach(Director& director) {
@@ -64,6 +94,7 @@ void Renderer::drawFrame(const Director& director) {
                static_cast<GLsizei>(std::lround(viewport.size.width * k)),
                static_cast<GLsizei>(std::lround(viewport.size.height * k)));
     const Size window = view->getWinSize();
+    textures_.continueUploads(kUploadBytesPerFrame);
     batch_.resetCounters();
     batch_.begin(window);
     DrawContext ctx(batch_, textures_, glyphs_);

@@ -61,6 +61,7 @@ public:
     void setQuadRecorder(std::vector<QuadVertex>* recorder) { batch_.setRecorder(recorder); }
 
 private:
+    void warmUp();
     void drawScene(const Scene& scene, DrawContext& ctx);
     void drawFade(float blackness, Size window, DrawContext& ctx);
 

@@ -45,13 +45,19 @@ Texture2D::~Texture2D() {
 
 void Texture2D::setReleaseObserver(ReleaseObserver observer) { releaseObserver() = std::move(observer); }
 
-bool Texture2D::isOnGpu() const { return uploadedTo_ != 0 && uploadedTo_ == uploaderSlot().id; }
+bool Texture2D::isOnGpu() const { return up_ && uploadedTo_ != 0 && uploadedTo_ == uploaderSlot().id; }
 
 void Texture2D::upload() {
     UploaderSlot& slot = uploaderSlot();
-    if (!slot.uploader || rgba_.empty() || isOnGpu()) return;
-    if (!slot.uploader(*this)) return;
+    if (!slot.uploader || rgba_.empty() || (uploadedTo_ != 0 && uploadedTo_ == slot.id)) return;
     uploadedTo_ = slot.id;
+    up_ = false;
+    if (!slot.uploader(*this)) uploadedTo_ = 0;
+}
+
+void Texture2D::pixelsAreUp() {
+    if (uploadedTo_ == 0 || uploadedTo_ != uploaderSlot().id) return;
+    up_ = true;
     std::vector<uint8_t>().swap(rgba_);
 }
 

@@ -30,14 +30,17 @@ public:
     const std::vector<uint8_t>& getPixels() const { return rgba_; }
     // Whether there is a picture to draw: pixels here, or on the GPU of the renderer there is.
     bool hasPixels() const { return !rgba_.empty() || isOnGpu(); }
+    // All of it up, on the GPU of the renderer there is.
     bool isOnGpu() const;
 
-    // Hands the pixels to the uploader, when one is set, and frees them here
-    // once it has them. Engine thread.
+    // Hands the picture to the uploader, when one is set. Engine thread.
     void upload();
+    // The uploader has all the rows up: the pixels here are freed.
+    void pixelsAreUp();
     // Set by a renderer when it is ready, cleared when it goes: the GPU copies
-    // go with it. The uploader answers whether it took the pixels.
-    using Uploader = std::function<bool(const Texture2D&)>;
+    // go with it. The uploader answers whether it took the picture; it may
+    // put it up at once or over some frames, then says so (pixelsAreUp).
+    using Uploader = std::function<bool(Texture2D&)>;
     static void setUploader(Uploader uploader);
     // The file it came from (or the fixture's name).
     const std::string& getPath() const { return path_; }
@@ -55,6 +58,7 @@ private:
     std::string path_;
     uint64_t generation_;
     uint64_t uploadedTo_ = 0;  // the uploader it went to; 0: none
+    bool up_ = false;          // all its rows are up there
 };
 
 }  // namespace eng

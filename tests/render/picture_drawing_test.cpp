@@ -8,6 +8,7 @@
 
 #include "platform/files/file_utils.h"
 #include "platform/label/label.h"
+#include "platform/actions/vocabulary.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/png_writer.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -95,6 +96,52 @@ TEST_F(PictureTest, APictureGoesToTheGpuWhenItLoadsAndKeepsNoCopyOfItsPixels) {
         EXPECT_FALSE(texture->isOnGpu());
         EXPECT_FALSE(texture->hasPixels());
     }
+}
+
+// A 1024 x 1024 picture (4 MB), loaded by an action in a frame: it goes up
+// a band at a time over two frames, unless it is drawn first.
+TEST_F(PictureTest, APictureLoadedInAFrameGoesUpOverFramesAndIsWholeWhenDrawn) {
+    constexpr int kSide = 1024;
+    std::vector<uint8_t> rgba(static_cast<size_t>(kSide) * kSide * 4, 255);
+    for (size_t i = 0; i < rgba.size() / 2; i += 4) rgba[i + 1] = rgba[i + 2] = 0;  // red top half, white bottom
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("tovika-bands-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(eng::writePngRgba(file, kSide, kSide, rgba).ok());
+    enum class Drawn { Later, InTheLoadingFrame };
+    for (Drawn drawn : {Drawn::Later, Drawn::InTheLoadingFrame}) {
+        SCOPED_TRACE(drawn == Drawn::Later ? "drawn later" : "drawn at once");
+        eng::TextureCache::instance().reset();
+        eng::Ptr<eng::Texture2D> texture;
+        auto loader = eng::Node::create();
+        scene->addChild(loader);
+        loader->runAction(eng::act::call([&] {
+            texture = eng::TextureCache::instance().load(file).texture;
+            if (drawn == Drawn::InTheLoadingFrame) {
+                auto sprite = eng::Sprite::createWithSpriteFrame(eng::SpriteFrame::createWholeTexture(texture, "big"));
+                sprite->setAnchorPoint({0, 0});
+                sprite->setScale(100.0f / kSide);
+                scene->addChild(sprite);
+            }
+        }));
+        auto& d = eng::Director::instance();
+        // The frame that loads it puts up a band or, when it draws it, all of it.
+        for (int frame = 0; frame < 3 && !texture; ++frame) d.mainLoop();
+        ASSERT_NE(texture, nullptr);
+        if (drawn == Drawn::Later) {
+            EXPECT_FALSE(texture->isOnGpu());
+            EXPECT_FALSE(texture->getPixels().empty()) << "kept until all of it is up";
+            d.mainLoop();
+        } else {
+            int w = 0, h = 0;
+            pixels = renderer.readPixels(&w, &h);
+            EXPECT_EQ(at(50, 75), kRedPx);
+            EXPECT_EQ(at(50, 25), kWhitePx);
+        }
+        EXPECT_TRUE(texture->isOnGpu());
+        EXPECT_TRUE(texture->getPixels().empty());
+        scene->removeAllChildren();
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(PictureTest, FramesDrawUprightWhetherPackedUprightOrTurned) {
