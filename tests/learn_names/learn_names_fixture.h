@@ -21,11 +21,7 @@ protected:
     }
 
     // Carries a tool from where it stands to `layerPoint` and lets it go there.
-    void dragTool(const eng::Node* tool, eng::Vec2 layerPoint) {
-        pressAt(centreOf(tool));
-        moveTo(layerPoint);
-        releaseAt(layerPoint);
-    }
+    void dragTool(const eng::Node* tool, eng::Vec2 layerPoint) { drag({centreOf(tool), layerPoint}); }
 
     void tapVegetable(int index) {
         tapAt(centreOf(screen->sayur[index]));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,13 @@ protected:
     void cancelAt(eng::Vec2 layerPoint) {
         game.cancel(window(layerPoint));
         game.step();
+    }
+    // A press at the first point, moves through the others and the release at
+    // the last, each in a frame of its own.
+    void drag(std::initializer_list<eng::Vec2> points) {
+        pressAt(*points.begin());
+        for (auto at = points.begin() + 1; at != points.end(); ++at) moveTo(*at);
+        releaseAt(*(points.end() - 1));
     }
     // The centre of a node of the layer, in the layer's space.
     static eng::Vec2 centreOf(const eng::Node* node) {

@@ -31,17 +31,4 @@ protected:
         }
         return out;
     }
-
-    // Press, move and release, each in a frame of its own, in layer points.
-    void drag(std::initializer_list<eng::Vec2> points) {
-        auto at = points.begin();
-        game.press(window(*at));
-        game.step();
-        for (++at; at != points.end(); ++at) {
-            game.move(window(*at));
-            game.step();
-        }
-        game.release(window(*(points.end() - 1)));
-        game.step();
-    }
 };
