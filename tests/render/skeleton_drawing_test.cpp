@@ -35,12 +35,12 @@ std::vector<uint8_t> quadrantPage(int degrees) {
 }
 
 // One bone, one slot showing a 20 x 10 region attachment centred on the bone.
-std::string onePictureSkeleton(const std::string& slotColour = "ffffffff") {
+std::string onePictureSkeleton(const std::string& slotColour = "ffffffff", const std::string& animations = "") {
     return R"({"skeleton":{"spine":"3.8.99","x":-10,"y":-5,"width":20,"height":10},
         "bones":[{"name":"root"}],
         "slots":[{"name":"pic","bone":"root","attachment":"pic","color":")" + slotColour + R"("}],
         "skins":{"default":{"pic":{"pic":{"width":20,"height":10}}}},
-        "animations":{}})";
+        "animations":{)" + animations + "}}";
 }
 
 std::string pageHeader(const std::string& page, bool pma) {
@@ -172,6 +172,26 @@ TEST_F(SkeletonDrawing, AClippingPolygonKeepsTheSlotsUpToItsEndInsideIt) {
     EXPECT_EQ(at(30, 40), kGreenPx) << "inside, bottom left";
     EXPECT_EQ(at(90, 40), kWhitePx) << "inside, bottom right";
     EXPECT_EQ(at(190, 60), kBluePx) << "a slot after the clip's end is not clipped";
+}
+
+TEST_F(SkeletonDrawing, TheDrawingFollowsThePoseOfTheTracks) {
+    // The picture slides 10 to the right over a second: 5 (20 pixels at scale 4) at half a second.
+    const std::string json = onePictureSkeleton(
+        "ffffffff", R"("slide":{"bones":{"root":{"translate":[{"time":0,"x":0,"y":0},{"time":1,"x":10,"y":0}]}}})");
+    art.page("slide.png", 32, 32, quadrantPage(0));
+    art.skeleton("slide", json, pageHeader("slide.png", false) + "pic\n  bounds: 4, 2, 20, 10\n");
+    auto skeleton = show("slide");
+    skeleton->setAnimation(0, "slide", false);
+    skeleton->update(0.5f);
+    draw();
+    EXPECT_EQ(at(30, 60), (Pixel{0, 0, 0})) << "where the picture stood";
+    EXPECT_EQ(at(50, 60), kRedPx);
+    EXPECT_EQ(at(110, 60), kBluePx);
+    EXPECT_EQ(at(110, 40), kWhitePx);
+    EXPECT_EQ(skeleton->getBoundingBox(), eng::Rect(20, 30, 80, 40)) << "hit tests keep the header bounds";
+    const eng::Rect posed = skeleton->getPosedBounds();
+    EXPECT_NEAR(posed.minX(), 40, 1e-3);
+    EXPECT_NEAR(posed.size.width, 80, 1e-3);
 }
 
 }  // namespace
