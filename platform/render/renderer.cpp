@@ -117,8 +117,9 @@ void Renderer::drawFrame(const Director& director) {
         drawScene(*running, ctx);
     }
     if (overlay_) ctx.visit(*overlay_, AffineTransform::identity());
+    // Handed to the GPU by whoever ends the frame (a window's swap, a finish,
+    // a read-back): a software renderer rasterises there, not in this call.
     batch_.flush();
-    glFlush();
     ++stats_.frames;
     stats_.drawCalls = batch_.drawCalls();
     stats_.quads = batch_.quads();
