@@ -125,6 +125,25 @@ bool clickUntilItPrints(XClient& x, TovikaChild& play, int cx, int cy, const std
     return false;
 }
 
+// Yellow text in the window's top left corner, looked for until the bound.
+bool showsFigures(XClient& x) {
+    const auto deadline = std::chrono::steady_clock::now() + kPicture;
+    do {
+        const WindowPixels shown = x.readPixels();
+        int yellow = 0;
+        for (int y = 0; y < std::min(shown.height, 40); ++y) {
+            for (int px = 0; px < std::min(shown.width, 300); ++px) {
+                const uint8_t* p = &shown.rgb[(static_cast<size_t>(y) * static_cast<size_t>(shown.width) +
+                                               static_cast<size_t>(px)) * 3];
+                if (p[0] > 200 && p[1] > 200 && p[2] < 80) ++yellow;
+            }
+        }
+        if (yellow > 50) return true;
+        std::this_thread::sleep_for(kLookAgain);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
 std::vector<std::string> screensIn(const std::string& output, const std::string& mode) {
     std::vector<std::string> screens;
     std::istringstream lines(output);
@@ -198,9 +217,10 @@ TEST_F(RunnerTest, PlayOnARealDisplayAnswersThePointerAndKeysAndShowsWhatARunSho
                                    static_cast<int>(std::lround((kFrameHeight - learnAt.y) * scale)),
                                    "screen ScenePilihBelajar\n"))
         << play.output();
-    // F3 shows the frame figures over the game.
+    // F3 shows the frame figures over the game, in yellow at the top left.
     x.pressKey(XK_F3);
     EXPECT_NE(play.waitForOutput("tovika play: frames shown: ", kScreenChange), std::string::npos) << play.output();
+    EXPECT_TRUE(showsFigures(x)) << "no figures drawn at the top left";
 
     x.closeWindow();
     EXPECT_EQ(play.waitForExit(kExit), 0) << play.errors();
