@@ -100,7 +100,7 @@ bool SceneBermain5AyoBerkebun::init() {
     carried = {};
     waiting = pouring = trophyShowing = 0;
     tutorialStep = 1;
-    pourId = 0;
+    pourId = TarvoAudio::kNoEffect;
     plotVegetable.fill(-1);
 
     auto& store = eng::KeyValueStore::shared();
@@ -561,14 +561,15 @@ void SceneBermain5AyoBerkebun::startPour() {
     schedule([this](float) { siramsiram(); }, "siramsiram", kDropsEvery);
 }
 
-// Ends a pour under way: only a real pour's sound is stopped, and its id forgotten.
+// Ends a pour under way: only a real pour's sound is stopped, and its id
+// forgotten; with effects off the pour had no sound to stop.
 void SceneBermain5AyoBerkebun::stopPour() {
     can->setOpacity(255);
     tiltedCan->setVisible(false);
     if (!pouring) return;
     pouring = 0;
-    TarvoAudio::stop(pourId);
-    pourId = 0;
+    if (pourId != TarvoAudio::kNoEffect) TarvoAudio::stop(pourId);
+    pourId = TarvoAudio::kNoEffect;
     unschedule("siramsiram");
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "activities/garden_plot.h"
+#include "core/tarvo_audio.h"
 #include "platform/menu/menu_item_sprite.h"
 #include "platform/scene/clipping_node.h"
 #include "platform/scene/layer.h"
@@ -107,7 +108,7 @@ public:
     uint8_t tutorial = 0;
     uint8_t trophyShowing = 0;
     int tutorialStep = 1;
-    unsigned int pourId = 0;
+    unsigned int pourId = TarvoAudio::kNoEffect;
     int dropPhase = -2;
 
 protected:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/tarvo_audio.h"
 #include "garden_fixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(GardenTest, ACoveredPlotGrowsOnlyWhileTheCanPoursOverItAndRipensAfterItsS
     EXPECT_FLOAT_EQ(screen->plots[4]->getTimeScale(), 0.85f) << "a ripe plot is not watered";
 }
 
-// Only a pour under way is stopped, once, by its own id.
+// Only a pour under way is stopped, once, by its own id; a silent pour stops nothing.
 TEST_F(GardenTest, TheCanStopsOnlyARealPourAndForgetsItsId) {
     ASSERT_NE(openAndSettle(Visit::Normal), nullptr);
     sowAndWaitForGrowth(0, 2);
@@ -123,6 +124,16 @@ TEST_F(GardenTest, TheCanStopsOnlyARealPourAndForgetsItsId) {
     releaseAt(canOver(0));
     ASSERT_EQ(stops().size(), 2u);
     EXPECT_NE(stops()[1].id, pour);
+    ASSERT_TRUE(untilFree());
+
+    // With effects off a pour has no sound, so it ends with nothing stopped.
+    TarvoAudio::setEffectEnabled(false);
+    eng::AudioEngine::clearCallLog();
+    waterWhileHeld(0, 1);
+    ASSERT_EQ(screen->pouring, 1);
+    moveTo(kNowhere);
+    releaseAt(kNowhere);
+    EXPECT_TRUE(stops().empty());
 }
 
 }  // namespace
