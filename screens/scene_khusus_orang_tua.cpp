@@ -225,11 +225,13 @@ void SceneKhususOrangTua::onTouchMoved(eng::Touch* touch, eng::Event*) {
 void SceneKhususOrangTua::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!pressing) return;
     const eng::Vec2 point = touchInLayer(touch);
+    // Where the panels overlap, the middle one acts alone.
     if (contains(middlePanel, point)) {
         GlobalVar::jniShowUrl(storeLink().c_str());
         TarvoAudio::playEffect("sfx/touch");
+    } else if (contains(rightPanel, point)) {
+        leave(kToLinksPage);
     }
-    if (contains(rightPanel, point)) leave(kToLinksPage);
     showReleased();
 }
 

@@ -96,6 +96,23 @@ TEST_F(ParentsArea, WhereATouchBeginsAndEndsDecidesWhatHappens) {
     }
 }
 
+// Panels that overlap (larger pictures, say): a release in both acts for the middle one only.
+TEST_F(ParentsArea, AReleaseWhereThePanelsOverlapOpensTheStoreAndStays) {
+    SceneKhususOrangTua* area = open<SceneKhususOrangTua>();
+    ASSERT_NE(area, nullptr);
+    area->rightPanel->stopAllActions();
+    area->rightPanel->setPosition(area->middlePanel->getPosition() + eng::Vec2{60, 0});
+    const eng::Vec2 both = area->middlePanel->getPosition() + eng::Vec2{30, 0};
+    ASSERT_TRUE(area->rightPanel->getBoundingBox().containsPoint(both));
+    const size_t before = transitions();
+    tapAt(both);
+    game.runSeconds(0.5);
+    EXPECT_EQ(urlsOpened().size(), 1u);
+    EXPECT_EQ(played("sfx/touch"), 1);
+    EXPECT_EQ(transitions(), before);
+    EXPECT_EQ(game.screenClassName(), "SceneKhususOrangTua");
+}
+
 TEST_F(ParentsArea, ACancelledPressOpensNothingAndTheFirstLeaveWins) {
     SceneKhususOrangTua* area = open<SceneKhususOrangTua>();
     ASSERT_NE(area, nullptr);
