@@ -24,7 +24,8 @@ Manifest loadManifest(const std::string& path) {
         ADD_FAILURE() << "cannot read the manifest " << path;
         return m;
     }
-    const auto picture = [](const rapidjson::Value& v) {
+    const auto picture = [&m](const rapidjson::Value& v) {
+        if (v.HasMember("sizeFor")) m.sizedForLogic.insert(v["name"].GetString());
         return Picture{v["name"].GetString(), v["size"][0].GetInt(), v["size"][1].GetInt()};
     };
     m.rootFramesAsFiles = doc.HasMember("rootFramesAsFiles") && doc["rootFramesAsFiles"].GetBool();
@@ -35,6 +36,7 @@ Manifest loadManifest(const std::string& path) {
     }
     for (const auto& f : doc["files"].GetArray()) m.files.push_back(picture(f));
     for (const auto& s : doc["skeletons"].GetArray()) {
+        if (s.HasMember("sizeFor")) m.sizedForLogic.insert(s["base"].GetString());
         const auto& b = s["bounds"];
         Skeleton sk{s["base"].GetString(), b[0].GetDouble(), b[1].GetDouble(), b[2].GetDouble(), b[3].GetDouble(), {}};
         for (const auto& a : s["animations"].GetObject()) sk.animations.emplace_back(a.name.GetString(), a.value.GetDouble());

@@ -37,6 +37,9 @@ struct Manifest {
     std::vector<Skeleton> skeletons;
     std::vector<std::string> fonts;
     std::vector<Sound> sounds;
+    // Pictures (by name) and skeletons (by base) whose placeholder size a
+    // screen's logic depends on: hit boxes, drop targets and the like.
+    std::set<std::string> sizedForLogic;
 };
 
 // Empty (and a test failure) when the file is missing or malformed.
