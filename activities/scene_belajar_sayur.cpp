@@ -51,6 +51,7 @@ constexpr eng::Vec2 kPhotoAnchor{0.5f, 0.25f};
 
 constexpr const char* kBackPicture = "ButtonBack1.png";
 constexpr int kBackStartsFromEdge = -230;
+constexpr float kBackY = 715;
 constexpr eng::Vec2 kBackSlide{300, 0};
 constexpr eng::Vec2 kModeButtonAt{512, 707};
 constexpr const char* kIllustrationPicture = "SceneBelajarSayur/ButtonGambarIlustrasi1.png";
@@ -186,7 +187,7 @@ void SceneBelajarSayur::addVegetables() {
 
 void SceneBelajarSayur::addButtons() {
     eng::Ptr<eng::MenuItemSprite> back =
-        screenButton(this, kBackPicture, &SceneBelajarSayur::ButtonBackCallback, {leftEdgeX(kBackStartsFromEdge), 715});
+        screenButton(this, kBackPicture, &SceneBelajarSayur::ButtonBackCallback, {leftEdgeX(kBackStartsFromEdge), kBackY});
     eng::Ptr<eng::MenuItemSprite> drawings =
         screenButton(this, kIllustrationPicture, &SceneBelajarSayur::ButtonAsliCb, kModeButtonAt);
     eng::Ptr<eng::MenuItemSprite> pictures =

@@ -73,17 +73,17 @@ constexpr double kTrophyDelay = 7, kButtonsAfterStars = 1.5;
 
 // Close codes.
 constexpr int kBack = 0, kPlayAgain = 1;
+// The right answers that earn the second to the fifth star.
+constexpr int kRightAnswersForStars[] = {3, 6, 8, 10};
 
 const std::string kNameSound = "sfx/sayur_";
 
 }  // namespace
 
 int SceneBermain2CepatTepat::starsFor(int right) {
-    if (right >= 10) return 5;
-    if (right >= 8) return 4;
-    if (right >= 6) return 3;
-    if (right >= 3) return 2;
-    return 1;
+    int stars = 1;
+    for (const int least : kRightAnswersForStars) stars += right >= least;
+    return stars;
 }
 
 bool SceneBermain2CepatTepat::init() {

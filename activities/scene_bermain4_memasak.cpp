@@ -62,6 +62,7 @@ std::string dishPicture(const char* kind, int dish) { return kind + std::to_stri
 
 constexpr const char* kBackPicture = "ButtonBack1.png";
 constexpr int kBackStartsFromEdge = -230;
+constexpr float kBackY = 715;
 constexpr eng::Vec2 kBackSlide{300, 0};
 constexpr const char* kEatPicture = "SceneBermain4Memasak/ButtonMakan1.png";
 constexpr float kEatStartsX = 1249, kEatY = 707;
@@ -187,7 +188,7 @@ float SceneBermain4Memasak::lastDishLimitY() const { return listWindow().minY() 
 
 void SceneBermain4Memasak::addButtons() {
     eng::Ptr<eng::MenuItemSprite> back = screenButton(this, kBackPicture, &SceneBermain4Memasak::ButtonBackCallback,
-                                                      {leftEdgeX(kBackStartsFromEdge), 715});
+                                                      {leftEdgeX(kBackStartsFromEdge), kBackY});
     eng::Ptr<eng::MenuItemSprite> eat = screenButton(this, kEatPicture, &SceneBermain4Memasak::ButtonMakanCallback,
                                                      {kEatStartsX + static_cast<float>(CustomVar::jarakX), kEatY});
     buttonBack = back;

@@ -65,6 +65,7 @@ constexpr int kStars = 5;
 constexpr game::ResultButtonTimes kResultButtons{.mainTheme = 7.5, .playAgain = 7.5, .back = 7.5};
 
 constexpr const char* kBackPicture = "ButtonBack1.png";
+constexpr float kBackY = 715;
 constexpr const char* kLagiPicture = "SceneResult/ButtonMainLagi1.png";
 constexpr eng::Vec2 kLagiAt{512, 190};
 
@@ -107,7 +108,7 @@ void SceneBermain4Memasak1Makan::addPictures() {
 }
 
 void SceneBermain4Memasak1Makan::addButtons() {
-    game::addBackAndPlayAgain(*this, {kBackPicture, {leftEdgeX(), 715}}, {kLagiPicture, kLagiAt}, kMenuZ);
+    game::addBackAndPlayAgain(*this, {kBackPicture, {leftEdgeX(), kBackY}}, {kLagiPicture, kLagiAt}, kMenuZ);
 }
 
 // The screen takes touches from the start.

@@ -44,6 +44,7 @@ constexpr eng::Size kTextBox{495, 40};
 constexpr const char* kNotEarnedHeadline = "Selesaikanlah";
 constexpr float kShadowInPopup = 2.0f;
 constexpr int kHomeFromEdge = 66;
+constexpr float kHomeY = 715;
 constexpr double kGlowTurnSeconds = 0.1;
 constexpr float kGlowTurnDegrees = 5;
 
@@ -136,7 +137,7 @@ void SceneTropi::addPopup() {
 
 void SceneTropi::addHomeButton() {
     eng::Ptr<eng::MenuItemSprite> home = screenButton(this, kHomePicture, &SceneTropi::ButtonHomeCallback,
-                                                      {leftEdgeX(kHomeFromEdge), 715});
+                                                      {leftEdgeX(kHomeFromEdge), kHomeY});
     buttonHome = home;
     eng::Ptr<eng::Menu> menu = eng::Menu::createWithItems({home});
     menu->setPosition(0, 0);
