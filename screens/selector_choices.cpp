@@ -43,10 +43,11 @@ void startTurning(const BuiltChoice& built, const TurningChoice& choice) {
 }
 
 int SelectorChoices::under(eng::Vec2 point) const {
+    int found = 0;
     for (size_t i = 0; i < choices_.size(); ++i) {
-        if (choices_[i]->getBoundingBox().containsPoint(point)) return static_cast<int>(i) + 1;
+        if (choices_[i]->getBoundingBox().containsPoint(point)) found = static_cast<int>(i) + 1;
     }
-    return 0;
+    return found;
 }
 
 void SelectorChoices::showLooks(int pressedChoice) {

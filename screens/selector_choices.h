@@ -61,7 +61,7 @@ public:
     void letGo();
 
 private:
-    // Where boxes overlap, the first in order.
+    // Where boxes overlap, the last in order: the one drawn on top.
     int under(eng::Vec2 point) const;
     void showLooks(int pressedChoice);
 

@@ -9,8 +9,8 @@ namespace {
 
 class SelectorFaults : public SelectorTest {};
 
-// Overlapping boxes: the release builds one screen, the first choice's in order.
-TEST_F(SelectorFaults, AReleaseInsideTwoChoicesBuildsOnlyTheFirstOnesScreen) {
+// Overlapping boxes: the release builds one screen, the choice drawn on top.
+TEST_F(SelectorFaults, AReleaseInsideTwoChoicesBuildsOnlyTheLastOnesScreen) {
     struct Case {
         const char* name;
         bool learn;
@@ -19,8 +19,8 @@ TEST_F(SelectorFaults, AReleaseInsideTwoChoicesBuildsOnlyTheFirstOnesScreen) {
         const char* otherCall;
     };
     const Case cases[] = {
-        {"two wheels", true, "SceneBelajarSayur", "sfx/title_belajar_nama_sayur", "sfx/title_belajar_mengeja_nama_sayur"},
-        {"two rings", false, "SceneBermain1TebakGambar", "sfx/title_bermain_tebak_gambar", "sfx/title_bermain_tepat_cepat"},
+        {"two wheels", true, "SceneEjaNama", "sfx/title_belajar_mengeja_nama_sayur", "sfx/title_belajar_nama_sayur"},
+        {"two rings", false, "SceneBermain2CepatTepat", "sfx/title_bermain_tepat_cepat", "sfx/title_bermain_tebak_gambar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
