@@ -4,11 +4,14 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace eng {
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr size_t kInflatedChunkCap = 1u << 20;
 
 DecodedPng failure(std::string message) {
     DecodedPng out;
@@ -83,6 +86,8 @@ public:
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading_, onError, onWarning);
         if (png_) info_ = png_create_info_struct(png_);
         if (info_) png_set_read_fn(png_, &reading_, readBytes);
+        // Compressed text and profiles that inflate past this are skipped: we read none of them.
+        if (info_) png_set_chunk_malloc_max(png_, kInflatedChunkCap);
     }
     ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
     PngReader(const PngReader&) = delete;
@@ -99,6 +104,24 @@ private:
     png_infop info_ = nullptr;
 };
 
+// libpng reserves a chunk's whole length before reading it, so a 40-byte file
+// whose length field claims a gigabyte would get one: every chunk up to IEND
+// must fit in the bytes that are there.
+std::optional<std::string> chunkPastTheEnd(const uint8_t* bytes, size_t size) {
+    constexpr size_t kHeader = 8, kCrc = 4;  // length and type, then the data, then its CRC
+    for (size_t at = sizeof kSignature; at < size;) {
+        if (size - at < kHeader) return "a chunk is cut short";
+        const uint32_t length = static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+                                static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+        const size_t room = size - at - kHeader;
+        if (room < kCrc || length > room - kCrc)
+            return "a chunk of " + std::to_string(length) + " bytes is longer than the file";
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) break;
+        at += kHeader + length + kCrc;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool hasPngSignature(const uint8_t* bytes, size_t size) {
@@ -110,6 +133,8 @@ DecodedPng decodePng(const uint8_t* bytes, size_t size, const PngLimits& limits)
     if (size > limits.maxFileBytes)
         return failure("file of " + std::to_string(size) + " bytes is over the cap of " +
                        std::to_string(limits.maxFileBytes));
+
+    if (std::optional<std::string> past = chunkPastTheEnd(bytes, size)) return failure("undecodable PNG data: " + *past);
 
     PngReader reader(bytes, size);
     if (!reader.ready()) return failure("unreadable PNG header: out of memory");

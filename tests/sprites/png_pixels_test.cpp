@@ -262,4 +262,19 @@ TEST(PngPixels, SidesOverTheCapAreRefusedBeforeThePixels) {
     EXPECT_TRUE(png.rgba.empty());
 }
 
+TEST(PngPixels, AChunkClaimingMoreThanTheFileIsRefusedBeforeLibpngReservesIt) {
+    const Bytes good = encode(picture(3, 2, false, false));
+    // After the signature and IHDR: a palette-suggestion chunk whose length says a gigabyte.
+    const size_t afterHeader = 8 + 12 + 13;
+    Bytes file(good.begin(), good.begin() + afterHeader);
+    const Bytes claim{0x40, 0x00, 0x00, 0x0c, 's', 'P', 'L', 'T', 'E'};
+    file.insert(file.end(), claim.begin(), claim.end());
+    const eng::DecodedPng png = eng::decodePng(file.data(), file.size(), eng::kDownloadedPngLimits);
+    EXPECT_FALSE(png.ok());
+    EXPECT_NE(png.error.find("a chunk of 1073741836 bytes is longer than the file"), std::string::npos) << png.error;
+    EXPECT_TRUE(png.rgba.empty());
+    // Without it the file decodes.
+    EXPECT_TRUE(eng::decodePng(good.data(), good.size(), eng::kDownloadedPngLimits).ok());
+}
+
 }  // namespace
