@@ -88,7 +88,6 @@ protected:
         return game.runUntil([this, &name] { return game.screenClassName() == name; }, maxFrames);
     }
 
-    static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
     static int storedInt(const char* key) { return eng::KeyValueStore::shared().getInt(key, 0); }
     static void storeInt(const char* key, int value) { eng::KeyValueStore::shared().setInt(key, value); }
 

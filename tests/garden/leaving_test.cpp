@@ -6,11 +6,6 @@
 
 namespace {
 
-int interstitialRequests() {
-    return hostCallCount("AdMobInterstitialAdsWrapper.showInterstitialAds") +
-           hostCallCount("KidozInterstitialAdsWrapper.showInterstitialAds");
-}
-
 std::vector<std::string> screensLogged() {
     std::vector<std::string> names;
     for (const eng::HostCallRecord& call : records::hostCallsOf("logScreen")) {
@@ -39,7 +34,7 @@ TEST_F(GardenTest, BackStopsThePourAndGoesToThePlaySelectorWithAnInterstitialAnd
     EXPECT_FALSE(screen->buttonBack->isVisible());
     EXPECT_EQ(screen->closeCode, Screen::kCloseBack);
     EXPECT_EQ(eng::AudioEngine::musicPath(), "sfx/theme.ogg");
-    EXPECT_EQ(interstitialRequests(), 1);
+    EXPECT_EQ(interstitialRequests(), 1u);
     game.runSeconds(0.3);
     EXPECT_EQ(game.screenClassName(), "ScenePilihBermain");
     EXPECT_EQ(stored("helpKebun"), 1);
@@ -56,7 +51,7 @@ TEST_F(GardenTest, OnlyTheFirstOfTwoLeaveRequestsActs) {
     screen->ButtonBackCallback(screen->buttonBack);
     game.runSeconds(0.5);
     EXPECT_EQ(transitions(), before + 1);
-    EXPECT_EQ(interstitialRequests(), 1);
+    EXPECT_EQ(interstitialRequests(), 1u);
     EXPECT_EQ(screensLogged(), std::vector<std::string>{"ScenePilihBermain"});
     EXPECT_EQ(stored("helpKebun"), 1) << "the help request came second";
     EXPECT_EQ(played("sfx/touch"), 1);
@@ -74,7 +69,7 @@ TEST_F(GardenTest, HelpStoresTheTutorialAsUndoneAndOpensAFreshGuidedGardenWithTh
     EXPECT_EQ(effects(), std::vector<std::string>{"sfx/touch.ogg"});
     EXPECT_EQ(eng::AudioEngine::musicPath(), "sfx/gameplay4.ogg");
     EXPECT_TRUE(records::audioCalls({eng::AudioOp::StopMusic}).empty());
-    EXPECT_EQ(interstitialRequests(), 1);
+    EXPECT_EQ(interstitialRequests(), 1u);
     game.runSeconds(0.3);
     auto* fresh = dynamic_cast<Screen*>(game.screenLayer());
     ASSERT_NE(fresh, nullptr);

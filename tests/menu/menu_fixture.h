@@ -87,6 +87,9 @@ protected:
     static size_t transitions() { return eng::Director::instance().transitionLog().size(); }
 
     // The animation on track 0 of a skeleton; empty when none plays.
+    // Interstitial requests, through whichever ad network's wrapper.
+    static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
+
     static std::string animationOf(const eng::SkeletonAnimation* skeleton) {
         const eng::TrackEntry* entry = skeleton->getCurrent(0);
         return entry ? entry->getAnimationName() : std::string();

@@ -52,7 +52,6 @@ protected:
     }
 
     static int nameCalls() { return records::playedStartingWith("sfx/sayur_"); }
-    static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
     static eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
 
     static double now() { return eng::EngineTime::now(); }

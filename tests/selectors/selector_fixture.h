@@ -44,7 +44,6 @@ protected:
         }
         return names;
     }
-    static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
     static std::string music() { return eng::AudioEngine::musicPath(); }
     static int musicStops() { return static_cast<int>(records::audioCalls({eng::AudioOp::StopMusic}).size()); }
 

@@ -80,7 +80,6 @@ protected:
         return n;
     }
     static bool musicPlays() { return TarvoAudio::isBackgroundMusicPlaying(); }
-    static size_t interstitialRequests() { return records::hostCallsOf("showInterstitialAds").size(); }
 
     Screen* screen = nullptr;
 };
